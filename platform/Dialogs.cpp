@@ -1,0 +1,132 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+void QtDialogs::beep(int)
+{
+    QApplication::beep();
+}
+
+int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& title, int style)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    // "\r" is the old line break inside message texts.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    switch (style & mb::IconMask) {
+    case mb::IconStop: box.setIcon(QMessageBox::Critical); break;
+    case mb::IconQuestion: box.setIcon(QMessageBox::Question); break;
+    case mb::IconExclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::IconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    auto add = [&](const QString& caption, QMessageBox::ButtonRole role, int code) {
+        buttons.emplace_back(box.addButton(caption, role), code);
+    };
+    switch (style & mb::ButtonMask) {
+    case mb::OkCancel:
+        add(QStringLiteral("OK"), QMessageBox::AcceptRole, answer::Ok);
+        add(QStringLiteral("Abbrechen"), QMessageBox::RejectRole, answer::Cancel);
+        break;
+    case mb::YesNo:
+        add(QStringLiteral("&Ja"), QMessageBox::YesRole, answer::Yes);
+        add(QStringLiteral("&Nein"), QMessageBox::NoRole, answer::No);
+        break;
+    default:
+        add(QStringLiteral("OK"), QMessageBox::AcceptRole, answer::Ok);
+        break;
+    }
+    const size_t defaultIndex = (style & mb::DefButton2) && buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(buttons[defaultIndex].first);
+    if ((style & mb::ButtonMask) != mb::YesNo)
+        box.setEscapeButton(buttons.back().first);
+    box.exec();
+    for (const auto& [button, code] : buttons)
+        if (box.clickedButton() == button)
+            return code;
+    return (style & mb::ButtonMask) == mb::YesNo ? answer::No
+         : (style & mb::ButtonMask) == mb::OkCancel ? answer::Cancel : answer::Ok;
+}
+
+std::optional<QString> QtDialogs::inputText(QWidget* owner, const QString& title, const QString& prompt,
+                                            const QString& initial, int maxLength)
+{
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().left(maxLength);
+}
+
+int QtDialogs::runDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+void ScriptedDialogs::beep(int code)
+{
+    beeps.push_back(code);
+    pendingBeep = code;
+}
+
+int ScriptedDialogs::messageBox(QWidget*, const QString& text, const QString& title, int style)
+{
+    boxes.push_back({text, title, style, pendingBeep});
+    pendingBeep = 0;
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (style & mb::ButtonMask) {
+    case mb::YesNo: return answer::Yes;
+    default: return answer::Ok;
+    }
+}
+
+std::optional<QString> ScriptedDialogs::inputText(QWidget*, const QString& title, const QString& prompt,
+                                                  const QString& initial, int maxLength)
+{
+    inputs.push_back({title, prompt, initial, maxLength});
+    if (inputAnswers.empty())
+        return std::nullopt;
+    auto a = inputAnswers.front();
+    inputAnswers.pop_front();
+    if (a)
+        *a = a->left(maxLength);
+    return a;
+}
+
+int ScriptedDialogs::runDialog(QDialog& dialog)
+{
+    dialogsRun.push_back(dialog.objectName());
+    std::function<void(QDialog&)> handler = defaultDialogHandler;
+    if (!dialogHandlers.empty()) {
+        handler = dialogHandlers.front();
+        dialogHandlers.pop_front();
+    }
+    dialog.setResult(QDialog::Rejected);
+    if (handler)
+        handler(dialog);
+    else
+        dialog.reject();
+    return dialog.result();
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Private-profile INI files as the old platform read and wrote them: section and key names
+// compared without regard to case; a missing file, section or key, or an empty value, gives
+// the default; integers are read from their leading digits with an optional sign; strings are
+// cut to the caller's buffer size; keys and values are Windows-1252 bytes. Writing one key
+// keeps every other line of the file, and every write replaces the file atomically.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+int32_t readIniInt(const QByteArray& section, const QByteArray& key, int32_t fallback, const QString& path);
+// bufferSize counts the terminator as the old buffers did: at most bufferSize - 1 bytes come back.
+QByteArray readIniString(const QByteArray& section, const QByteArray& key, const QByteArray& fallback,
+                         int bufferSize, const QString& path);
+// Returns false when the file could not be written; the old file then stays as it was.
+bool writeIniString(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                    const QString& path);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Asynchronous WAV playback: a new sound cuts the previous one; a missing file is silent.
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+class WavPlayer {
+public:
+    virtual ~WavPlayer() = default;
+    virtual void playAsync(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
+class ScriptedWavPlayer final : public WavPlayer {
+public:
+    void playAsync(const QString& path) override { played.push_back(path); }
+    void stop() override {}
+    std::vector<QString> played;
+};
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+// Scripted platform services for tests: a clock moved by hand, message boxes answered from
+// a queue, notes and sounds recorded instead of played. Installed for its lifetime.
+#include "platform/Desktop.h"
+#include "platform/Media.h"
+#include "platform/NoteDriver.h"
+#include "platform/Services.h"
+
+#include <map>
+#include <utility>
+
+namespace platform {
+
+class ScriptedNoteDriver final : public NoteDriver {
+public:
+    bool open() override { ++opens; return true; }
+    void close() override { ++closes; }
+    void setAccent(int tempo, int volume, Articulation mode, int pitch) override
+    {
+        accent = {tempo, volume, mode, pitch};
+    }
+    void setNote(int voice, int note, int length, int dots) override;
+    void start() override { ++starts; played.insert(played.end(), queued.begin(), queued.end()); queued.clear(); }
+    void waitUntilQueueEmpty() override { queued.clear(); }
+
+    struct Accent { int tempo = 120; int volume = 128; Articulation mode = Articulation::normal; int pitch = 0; } accent;
+    std::vector<QueuedNote> queued; // set but not yet started
+    std::vector<QueuedNote> played; // started
+    int opens = 0, closes = 0, starts = 0;
+};
+
+class ScriptedClipboard final : public Clipboard {
+public:
+    QString text() const override { return contents; }
+    void setText(const QString& text) override { contents = text; }
+    QString contents;
+};
+
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    QString openFile(QWidget*, const QString&, const QString&, const QStringList&) override
+    {
+        return nextFile;
+    }
+    bool chooseFont(QWidget*, FontChoice& choice, bool) override
+    {
+        if (!nextFont) return false;
+        choice = *nextFont;
+        return true;
+    }
+    QString nextFile;
+    std::optional<FontChoice> nextFont;
+};
+
+class ScriptedHelpViewer final : public HelpViewer {
+public:
+    void showTopic(const QString& helpFile, int context) override { calls.emplace_back(helpFile, context); }
+    void showContents(const QString& helpFile) override { calls.emplace_back(helpFile, -1); }
+    void close(const QString& helpFile) override { closed.push_back(helpFile); }
+    std::vector<std::pair<QString, int>> calls; // context -1 = contents
+    std::vector<QString> closed;
+};
+
+class ScriptedProgramStarter final : public ProgramStarter {
+public:
+    bool start(const QString& program, const QStringList& arguments) override
+    {
+        started.emplace_back(program, arguments);
+        return result;
+    }
+    std::vector<std::pair<QString, QStringList>> started;
+    bool result = true;
+};
+
+class ScriptedSystemSettings final : public SystemSettings {
+public:
+    QString read(const QString& section, const QString& key, const QString& fallback) override
+    {
+        auto it = values.find(section.toLower() + '/' + key.toLower());
+        return it == values.end() ? fallback : it->second;
+    }
+    bool write(const QString& section, const QString& key, const QString& value) override
+    {
+        values[section.toLower() + '/' + key.toLower()] = value;
+        return true;
+    }
+    std::map<QString, QString> values;
+};
+
+class ScriptedServices {
+public:
+    ScriptedServices();
+    ~ScriptedServices();
+    ScriptedServices(const ScriptedServices&) = delete;
+    ScriptedServices& operator=(const ScriptedServices&) = delete;
+
+    ScriptedClock clock;
+    ScriptedDialogs dialogs;
+    ScriptedNoteDriver notes;
+    ScriptedWavPlayer wav;
+    ScriptedClipboard clipboard;
+    ScriptedFileDialogs fileDialogs;
+    ScriptedHelpViewer help;
+    ScriptedProgramStarter starter;
+    ScriptedSystemSettings systemSettings;
+
+private:
+    Services previous;
+};
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks, builds the program directory and then
+# either starts the trainer ("run") or runs every test ("test").
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-test}
+build=${TASTAVOX_BUILD_DIR:-$here/build}
+
+packages=(
+  # compiler and build
+  g++ cmake ninja-build pkg-config
+  # Qt 6: widgets, sound output, tests
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+  libgl-dev libxkbcommon-dev
+  # sound back end of Qt Multimedia
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # metric-compatible stand-ins for "Courier New" and "Arial"
+  fonts-liberation
+  # benchmarks
+  libbenchmark-dev
+  # a virtual X server for screenshots and start-up measurements
+  xvfb xauth xdotool imagemagick x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]} (run as root to install them)" >&2
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$(nproc)"
+
+case "$mode" in
+  run)
+    exec "$build/fingrafo/fingrafo"
+    ;;
+  test)
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

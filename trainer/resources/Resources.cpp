@@ -1,0 +1,6 @@
+#include <QtGlobal>
+
+// Anchors the compiled-in pictures so the linker keeps them in static builds.
+void tastavoxInitResources()
+{
+}
