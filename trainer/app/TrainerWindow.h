@@ -33,9 +33,9 @@ public:
     void startTimer(int, int) override {}
     void stopTimer(int) override {}
     void setExerciseMenusEnabled(bool) override {}
+    void setMenuItemChecked(int, bool) override {}
     void showStatus(const QString&, int) override {}
     void sendCommand(int id) override { command(id); }
-    void showPostureDialog() override {}
     void showUserDialog() override {}
     int runEvaluation() override { return 1; }
     void recordKeyResults() override {}

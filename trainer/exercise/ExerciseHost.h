@@ -35,12 +35,12 @@ public:
 
     // Greys or enables the menu popups at positions 1, 2, 3, 5 and 6.
     virtual void setExerciseMenusEnabled(bool enabled) = 0;
+    virtual void setMenuItemChecked(int id, bool checked) = 0;
     virtual void showStatus(const QString& text, int field) = 0;
     // Sends a command to the main window as the menu would (e.g. 501 Start).
     virtual void sendCommand(int id) = 0;
 
     // Hooks filled by later subsystems; until then the window does the minimum.
-    virtual void showPostureDialog() = 0;            // "VORBEREITUNG"
     virtual void showUserDialog() = 0;               // after the demo
     virtual int runEvaluation() = 0;                 // 1 go on, 2 stop
     virtual void recordKeyResults() = 0;             // per-key statistics
