@@ -1,0 +1,173 @@
+#include "trainer/lessons/LessonDialog.h"
+
+#include "platform/Codepage.h"
+#include "platform/Services.h"
+#include "trainer/app/Helpers.h"
+#include "trainer/app/SettingsStore.h"
+#include "trainer/app/TrainerState.h"
+#include "trainer/lessons/DialogControls.h"
+#include "trainer/lessons/LessonFile.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int previewRoom = 1000;
+constexpr int missingLessonBeep = 50;
+constexpr int entryErrorBeep = 20;
+
+} // namespace
+
+LessonDialog::LessonDialog(TrainerState& trainerState, QWidget* parent)
+    : QDialog(parent), state(trainerState), lessonAtOpen(trainerState.lessonNumber)
+{
+    setObjectName(QStringLiteral("LEKTIONEN"));
+    setWindowTitle(QStringLiteral("Lektion auswählen"));
+
+    auto* easyLabel = new QLabel(QStringLiteral("Leicht"), this);
+    auto* hardLabel = new QLabel(QStringLiteral("Schwer"), this);
+    lessonBar = new KeyboardScrollBar(this);
+    lessonBar->setRange(lowestLesson, highestLesson);
+    lessonBar->setSingleStep(1);
+    lessonBar->setPageStep(10);
+    lessonBar->setMinimumWidth(260);
+    lessonBar->setAccessibleName(QStringLiteral("Lektion"));
+    tagControl(lessonBar, 306);
+
+    numberField = new QLineEdit(this);
+    numberField->setFixedWidth(numberField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    tagControl(numberField, 309);
+    auto* numberLabel = new QLabel(QStringLiteral("&Lektion :"), this);
+    numberLabel->setBuddy(numberField);
+
+    previewBox = new QPlainTextEdit(this);
+    previewBox->setReadOnly(true);
+    previewBox->setFocusPolicy(Qt::NoFocus);
+    previewBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    previewBox->setFixedHeight(previewBox->fontMetrics().lineSpacing() * 6 + 12);
+    previewBox->setAccessibleName(QStringLiteral("Vorschau"));
+    tagControl(previewBox, 310);
+
+    homeRowBox = new QCheckBox(QStringLiteral("Anzeige der Grundreihe vor Übung"), this);
+    tagControl(homeRowBox, 150);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setDefault(true);
+    tagControl(okButton, 1);
+    cancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    tagControl(cancelButton, 2);
+
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(easyLabel);
+    barRow->addWidget(lessonBar, 1);
+    barRow->addWidget(hardLabel);
+
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(numberLabel);
+    numberRow->addWidget(numberField);
+    numberRow->addStretch(1);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(barRow);
+    layout->addLayout(numberRow);
+    layout->addWidget(previewBox);
+    layout->addWidget(homeRowBox);
+    layout->addSpacing(6);
+    layout->addLayout(buttonRow);
+
+    setTabOrder(lessonBar, numberField);
+    setTabOrder(numberField, homeRowBox);
+    setTabOrder(homeRowBox, okButton);
+    setTabOrder(okButton, cancelButton);
+    lessonBar->setFocus();
+
+    connect(lessonBar, &QAbstractSlider::actionTriggered, this, &LessonDialog::onScrollAction);
+    connect(okButton, &QPushButton::clicked, this, &LessonDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &LessonDialog::reject);
+
+    // Read now rather than from memory: the file is the only holder of this setting.
+    homeRowBox->setChecked(readIniLong("CMLek", "VorDlg", 1, state.settingsPath) == 1);
+    showLesson();
+}
+
+QWidget* LessonDialog::control(int id) const
+{
+    return findControl(this, id);
+}
+
+void LessonDialog::onScrollAction(int sliderAction)
+{
+    const auto action = scrollActionOf(sliderAction);
+    if (!action)
+        return;
+    state.lessonNumber = lessonAfterScroll(state.lessonNumber, *action, lessonBar->sliderPosition());
+    showLesson();
+}
+
+void LessonDialog::showLesson()
+{
+    // Inside an action this replaces the position Qt would have taken.
+    lessonBar->setSliderPosition(state.lessonNumber);
+    numberField->setText(QString::number(state.lessonNumber));
+    buildPreview(state.lessonNumber);
+}
+
+void LessonDialog::buildPreview(int n)
+{
+    if (const auto record = readLessonRecord(state.lessonFilePath, n)) {
+        preview = (keyIntroductionText(*record) + '\r').left(previewRoom);
+        missing = false;
+    } else {
+        preview = platform::toWin1252(u"Diese Lektion gibt es noch nicht!");
+        missing = true;
+        if (state.settings.messageSounds)
+            platform::services().dialogs->beep(missingLessonBeep);
+    }
+    QString shown = platform::fromWin1252(preview);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    previewBox->setPlainText(shown);
+}
+
+void LessonDialog::accept()
+{
+    // The check box is kept whatever the field holds.
+    writeIniLong(state.settingsPath, "CMLek", "VorDlg", homeRowBox->isChecked() ? 1 : 0);
+
+    QString refusal;
+    const auto n = lessonFromEntry(numberField->text());
+    if (!n)
+        refusal = QStringLiteral("Bitte eine positive Zahl für die Lektion eingeben!");
+    else if (missing)
+        refusal = QStringLiteral("Bitte eine vorhandene Lektion angeben!");
+    if (!refusal.isEmpty()) {
+        beepMessageBox(state.settings.messageSounds, entryErrorBeep, this, refusal, QStringLiteral("Fehler"),
+                       platform::mb::Ok);
+        numberField->setFocus();
+        numberField->selectAll();
+        return;
+    }
+    state.lessonNumber = *n;
+    QDialog::accept();
+}
+
+void LessonDialog::done(int result)
+{
+    // The learner cancels the choice, so the lesson shown before the dialog comes back.
+    if (result != QDialog::Accepted)
+        state.lessonNumber = lessonAtOpen;
+    QDialog::done(result);
+}
