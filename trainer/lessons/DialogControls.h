@@ -6,6 +6,9 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWidget>
 #include <optional>
 
@@ -66,5 +69,23 @@ protected:
         }
         triggerAction(action);
         event->accept();
+    }
+
+    // Most styles draw no focus on a scroll bar; a keyboard user must see where the keys go.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider slider;
+        initStyleOption(&slider);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Shown from the start, not only after the first Tab: the bar has the focus on opening.
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
+                         .adjusted(1, 1, -1, -1);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 };
