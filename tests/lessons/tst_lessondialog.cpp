@@ -204,6 +204,18 @@ private slots:
         QCOMPARE(readIniLong("CMLek", "VorDlg", -1, fx.state.settingsPath), 0);
     }
 
+    void homeRowWriteFailureIsReportedAndOkGoesOn()
+    {
+        Fixture fx;
+        fx.state.settingsPath = fx.dir.filePath("fehlt/FINGRAFO.INI");
+        fx.state.lessonNumber = 2;
+        LessonDialog d(fx.state);
+        d.accept();
+        QCOMPARE(fx.services.dialogs.boxes.size(), size_t(1));
+        QVERIFY(fx.services.dialogs.boxes[0].text.contains(fx.state.settingsPath));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
     void cancelPutsBackTheLessonAndStartsNothing()
     {
         Fixture fx;

@@ -9,6 +9,7 @@
 #include "trainer/lessons/LessonFile.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,7 +146,12 @@ void LessonDialog::buildPreview(int n)
 void LessonDialog::accept()
 {
     // The check box is kept whatever the field holds.
-    writeIniLong(state.settingsPath, "CMLek", "VorDlg", homeRowBox->isChecked() ? 1 : 0);
+    if (!writeIniLong(state.settingsPath, "CMLek", "VorDlg", homeRowBox->isChecked() ? 1 : 0))
+        beepMessageBox(state.settings.messageSounds, entryErrorBeep, this,
+                       QStringLiteral("Die Einstellung „Anzeige der Grundreihe vor Übung“ konnte nicht in die "
+                                      "Datei %1 geschrieben werden.")
+                           .arg(QDir::toNativeSeparators(state.settingsPath)),
+                       QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconExclamation);
 
     QString refusal;
     const auto n = lessonFromEntry(numberField->text());
