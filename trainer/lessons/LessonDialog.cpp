@@ -51,9 +51,11 @@ LessonDialog::LessonDialog(TrainerState& trainerState, QWidget* parent)
 
     previewBox = new QPlainTextEdit(this);
     previewBox->setReadOnly(true);
-    previewBox->setFocusPolicy(Qt::NoFocus);
+    previewBox->setTabChangesFocus(true);
     previewBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    previewBox->setFixedHeight(previewBox->fontMetrics().lineSpacing() * 6 + 12);
+    // Room for the four description lines of a lesson as the course writes them.
+    previewBox->setMinimumWidth(previewBox->fontMetrics().averageCharWidth() * 80);
+    previewBox->setFixedHeight(previewBox->fontMetrics().lineSpacing() * 7 + 12);
     previewBox->setAccessibleName(QStringLiteral("Vorschau"));
     tagControl(previewBox, 310);
 
@@ -91,7 +93,8 @@ LessonDialog::LessonDialog(TrainerState& trainerState, QWidget* parent)
     layout->addLayout(buttonRow);
 
     setTabOrder(lessonBar, numberField);
-    setTabOrder(numberField, homeRowBox);
+    setTabOrder(numberField, previewBox);
+    setTabOrder(previewBox, homeRowBox);
     setTabOrder(homeRowBox, okButton);
     setTabOrder(okButton, cancelButton);
     lessonBar->setFocus();
