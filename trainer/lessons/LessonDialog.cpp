@@ -6,6 +6,7 @@
 #include "trainer/app/SettingsStore.h"
 #include "trainer/app/TrainerState.h"
 #include "trainer/lessons/DialogControls.h"
+#include "trainer/lessons/KeyboardScrollBar.h"
 #include "trainer/lessons/LessonFile.h"
 
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "trainer/app/Helpers.h"
 #include "trainer/app/TrainerState.h"
 #include "trainer/lessons/DialogControls.h"
+#include "trainer/lessons/KeyboardScrollBar.h"
 #include "trainer/lessons/SpeedClass.h"
 
 #include <QCheckBox>
