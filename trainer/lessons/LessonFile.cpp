@@ -131,6 +131,7 @@ QString causeText(int error)
     case EDQUOT: return QStringLiteral("Das Speicherkontingent ist erschöpft.");
 #endif
     case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case EFBIG: return QStringLiteral("Die Datei wird zu groß.");
     case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
     case EMFILE:
     case ENFILE: return QStringLiteral("Es sind zu viele Dateien geöffnet.");
