@@ -18,26 +18,26 @@ struct Step {
     const char* newKeys; // UTF-8
 };
 const Step progression[] = {
-    {1, "asdfjklö "},
-    {2, "ei"},
-    {3, "ru"},
-    {4, "gh"},
-    {5, "tz"},
-    {6, "nm"},
-    {7, "wo"},
-    {8, ",."},
-    {9, "cvb"},
-    {10, "ASDFJKLÖEIRUGHTZNMWOCVB"},
-    {11, "püPÜ"},
-    {12, "äßÄ"},
-    {13, "qxyQXY"},
-    {14, "123456"},
-    {15, "7890"},
-    {16, "-?!:;"},
-    {17, "\"§$%&/()="},
-    {18, "+*#'<>_"},
-    {19, ""},
-    {20, ""},
+    { 1, "asdfjklö " },
+    { 2, "ei" },
+    { 3, "ru" },
+    { 4, "gh" },
+    { 5, "tz" },
+    { 6, "nm" },
+    { 7, "wo" },
+    { 8, ",." },
+    { 9, "cvb" },
+    { 10, "ASDFJKLÖEIRUGHTZNMWOCVB" },
+    { 11, "püPÜ" },
+    { 12, "äßÄ" },
+    { 13, "qxyQXY" },
+    { 14, "123456" },
+    { 15, "7890" },
+    { 16, "-?!:;" },
+    { 17, "\"§$%&/()=" },
+    { 18, "+*#'<>_" },
+    { 19, "" },
+    { 20, "" },
 };
 
 QSet<char> keysUpTo(int lesson)
@@ -97,13 +97,14 @@ private slots:
         QVERIFY2(keyIntroductionText(*record).size() < 300, "the description fits without a cut");
 
         const QSet<char> keys = keysUpTo(lesson);
-        for (const QByteArray& practice : {record->firstText, record->secondText}) {
+        for (const QByteArray& practice : { record->firstText, record->secondText }) {
             QVERIFY2(practice.size() >= 150 && practice.size() <= 450, qPrintable(QString::number(practice.size())));
             QVERIFY2(!practice.contains("  "), "no runs of blanks");
             QVERIFY(!practice.startsWith(' ') && !practice.endsWith(' '));
             for (char c : practice) {
                 QVERIFY2(!isUntypeable(static_cast<unsigned char>(c)), qPrintable(shown(QByteArray(1, c))));
-                QVERIFY2(keys.contains(c), qPrintable(QStringLiteral("key %1 comes later").arg(shown(QByteArray(1, c)))));
+                QVERIFY2(
+                    keys.contains(c), qPrintable(QStringLiteral("key %1 comes later").arg(shown(QByteArray(1, c)))));
             }
         }
     }
@@ -116,7 +117,8 @@ private slots:
             QVERIFY(record);
             const QByteArray practice = record->firstText + record->secondText;
             for (char c : platform::toWin1252(QString::fromUtf8(step.newKeys)))
-                QVERIFY2(practice.contains(c), qPrintable(QStringLiteral("lesson %1 lacks %2").arg(step.lesson).arg(shown(QByteArray(1, c)))));
+                QVERIFY2(practice.contains(c),
+                    qPrintable(QStringLiteral("lesson %1 lacks %2").arg(step.lesson).arg(shown(QByteArray(1, c)))));
         }
     }
 

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -17,9 +16,9 @@ const QByteArray trailer = QByteArrayLiteral("!!! Datei nicht selbst ver\xe4"
 const QByteArray shippedCourse = TASTAVOX_DATA_DIR "/FINGRAFO.DAT";
 
 QByteArray recordLines(const QByteArray& header, const QByteArray& d0, const QByteArray& first,
-                       const QByteArray& second, const QByteArray& lineEnd = "\r\n")
+    const QByteArray& second, const QByteArray& lineEnd = "\r\n")
 {
-    const QList<QByteArray> lines{header, d0, "zweite", "dritte", "vierte", first, second};
+    const QList<QByteArray> lines { header, d0, "zweite", "dritte", "vierte", first, second };
     QByteArray out;
     for (const auto& line : lines)
         out += line + lineEnd;
@@ -38,12 +37,12 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-LessonRecord recordWith(const QByteArray& d0, const QByteArray& d1 = "b", const QByteArray& d2 = "c",
-                        const QByteArray& d3 = "d")
+LessonRecord recordWith(
+    const QByteArray& d0, const QByteArray& d1 = "b", const QByteArray& d2 = "c", const QByteArray& d3 = "d")
 {
     LessonRecord record;
     record.headerLine = "#LEKTION 1";
-    record.descriptionLines = {d0, d1, d2, d3};
+    record.descriptionLines = { d0, d1, d2, d3 };
     return record;
 }
 
@@ -64,9 +63,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("FINGRAFO.DAT");
         // Lesson 2 has lost its "#": it is missing, but its texts are still read by position.
-        QVERIFY(writeFile(path, recordLines("#LEKTION 1", " a", "aaa", "sss", lineEnd)
-                                    + recordLines("LEKTION 2", " b", "bbb", "ccc", lineEnd)
-                                    + recordLines("#99", " c", "\xfc\xe4\xf6", "ddd", lineEnd) + trailer));
+        QVERIFY(writeFile(path,
+            recordLines("#LEKTION 1", " a", "aaa", "sss", lineEnd)
+                + recordLines("LEKTION 2", " b", "bbb", "ccc", lineEnd)
+                + recordLines("#99", " c", "\xfc\xe4\xf6", "ddd", lineEnd) + trailer));
 
         const auto first = readLessonRecord(path, 1);
         QVERIFY(first);
@@ -122,14 +122,16 @@ private slots:
         QTest::addColumn<QByteArray>("introduction");
         QTest::addColumn<QByteArray>("consolidation");
         QTest::addColumn<QByteArray>("editorLeft");
-        QTest::newRow("9 characters: key list") << QByteArray("n a und b") << QByteArray("Einf\xfchrung der Tasten a und b\rb\rc\rd")
-                                               << QByteArray("Festigung der Tasten a und b\rb\rc\rd")
-                                               << QByteArray("Einf\xfchrung der Tasten a und b\r\rb\rc\r");
-        QTest::newRow("10 characters: free text") << QByteArray("n a und bc") << QByteArray("n a und bc\rb\rc\rd")
-                                                 << QByteArray("n a und bc\rb\rc\rd") << QByteArray("n a und bc\r\rb\rc\r");
-        QTest::newRow("empty: bare prefix") << QByteArray() << QByteArray("Einf\xfchrung der Taste\rb\rc\rd")
-                                           << QByteArray("Festigung der Taste\rb\rc\rd")
-                                           << QByteArray("Einf\xfchrung der Taste\r\rb\rc\r");
+        QTest::newRow("9 characters: key list")
+            << QByteArray("n a und b") << QByteArray("Einf\xfchrung der Tasten a und b\rb\rc\rd")
+            << QByteArray("Festigung der Tasten a und b\rb\rc\rd")
+            << QByteArray("Einf\xfchrung der Tasten a und b\r\rb\rc\r");
+        QTest::newRow("10 characters: free text")
+            << QByteArray("n a und bc") << QByteArray("n a und bc\rb\rc\rd") << QByteArray("n a und bc\rb\rc\rd")
+            << QByteArray("n a und bc\r\rb\rc\r");
+        QTest::newRow("empty: bare prefix")
+            << QByteArray() << QByteArray("Einf\xfchrung der Taste\rb\rc\rd")
+            << QByteArray("Festigung der Taste\rb\rc\rd") << QByteArray("Einf\xfchrung der Taste\r\rb\rc\r");
     }
     void descriptionTexts()
     {
@@ -174,7 +176,8 @@ private slots:
 
         QCOMPARE(storeOwnLesson(path, 22, "zweiundzwanzig", "b"), StoreResult::stored);
         QCOMPARE(storeOwnLesson(path, 21, "neu", "auch neu"), StoreResult::stored);
-        QCOMPARE(readFile(path), course + ownLesson(21, "neu", "auch neu") + ownLesson(22, "zweiundzwanzig", "b") + trailer);
+        QCOMPARE(
+            readFile(path), course + ownLesson(21, "neu", "auch neu") + ownLesson(22, "zweiundzwanzig", "b") + trailer);
 
         // Removing lesson 21 moves lesson 22 up; its header keeps the number it had.
         QCOMPARE(storeOwnLesson(path, 21, "", "egal"), StoreResult::stored);
@@ -223,8 +226,10 @@ private slots:
         QTest::addColumn<QString>("namedFile");
         QTest::newRow("temporary name taken by a directory") << "blocked" << QString(lessonTempFileName);
         QTest::newRow("disk full while writing") << "full" << QString(lessonTempFileName);
-        QTest::newRow("lesson file unreadable") << "unreadable" << "FINGRAFO.DAT";
-        QTest::newRow("lesson file missing") << "missing" << "FINGRAFO.DAT";
+        QTest::newRow("lesson file unreadable") << "unreadable"
+                                                << "FINGRAFO.DAT";
+        QTest::newRow("lesson file missing") << "missing"
+                                             << "FINGRAFO.DAT";
     }
     void failedStoreLeavesTheLessonFile()
     {
@@ -250,7 +255,8 @@ private slots:
             result = storeOwnLesson(path, 21, "a", "b");
             setrlimit(RLIMIT_FSIZE, &previous);
             std::signal(SIGXFSZ, previousHandler);
-        } else {
+        }
+        else {
             if (fault == "blocked")
                 QVERIFY(QDir(dir.path()).mkdir(lessonTempFileName));
             if (fault == "unreadable") {

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,7 +42,10 @@ FileHandle openFile(const QString& path, const char* mode)
 // reads line by line. Past the end every line is empty.
 class LineReader {
 public:
-    explicit LineReader(std::FILE* source) : file(source) { }
+    explicit LineReader(std::FILE* source)
+        : file(source)
+    {
+    }
 
     QByteArray next()
     {
@@ -123,29 +125,40 @@ QString causeText(int error)
 {
     switch (error) {
     case EACCES:
-    case EPERM: return QStringLiteral("Zugriff verweigert.");
-    case ENOENT: return QStringLiteral("Die Datei oder das Verzeichnis gibt es nicht.");
-    case EISDIR: return QStringLiteral("An dieser Stelle steht ein Verzeichnis.");
-    case ENOSPC: return QStringLiteral("Der Datenträger ist voll.");
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert.");
+    case ENOENT:
+        return QStringLiteral("Die Datei oder das Verzeichnis gibt es nicht.");
+    case EISDIR:
+        return QStringLiteral("An dieser Stelle steht ein Verzeichnis.");
+    case ENOSPC:
+        return QStringLiteral("Der Datenträger ist voll.");
 #ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("Das Speicherkontingent ist erschöpft.");
+    case EDQUOT:
+        return QStringLiteral("Das Speicherkontingent ist erschöpft.");
 #endif
-    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    case EFBIG: return QStringLiteral("Die Datei wird zu groß.");
-    case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case EFBIG:
+        return QStringLiteral("Die Datei wird zu groß.");
+    case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
     case EMFILE:
-    case ENFILE: return QStringLiteral("Es sind zu viele Dateien geöffnet.");
-    case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang.");
+    case ENFILE:
+        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang.");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("Die Datei wird gerade benutzt.");
+    case ETXTBSY:
+        return QStringLiteral("Die Datei wird gerade benutzt.");
     default:
         return QStringLiteral("Systemfehler %1 (%2).").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
 // Tells the user why storing failed; the lesson file is left as it was in every such case.
-void reportFailure(QWidget* owner, const QString& problem, const QString& file, int error,
-                   const QString& lessonFilePath)
+void reportFailure(
+    QWidget* owner, const QString& problem, const QString& file, int error, const QString& lessonFilePath)
 {
     QString text = problem + QStringLiteral("\r\r") + QDir::toNativeSeparators(file) + QStringLiteral("\r\r")
         + QStringLiteral("Ursache: ") + causeText(error) + QStringLiteral("\r\r")
@@ -155,14 +168,17 @@ void reportFailure(QWidget* owner, const QString& problem, const QString& file, 
             + QStringLiteral(" ist unverändert.");
     else
         text += QStringLiteral(" Die Lektionsdatei ist unverändert.");
-    platform::services().dialogs->messageBox(owner, text, QStringLiteral("Fehler"),
-                                             platform::mb::Ok | platform::mb::IconStop);
+    platform::services().dialogs->messageBox(
+        owner, text, QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconStop);
 }
 
 // The new lesson file being assembled; remembers the first failed write.
 class TemporaryWriter {
 public:
-    explicit TemporaryWriter(std::FILE* target) : file(target) { }
+    explicit TemporaryWriter(std::FILE* target)
+        : file(target)
+    {
+    }
 
     void write(const QByteArray& line)
     {
@@ -242,11 +258,11 @@ std::pair<QByteArray, QByteArray> editorSummaryTexts(const LessonRecord& record)
     const auto& d = record.descriptionLines;
     const QByteArray left = prefixFor(d[0], introductionPrefix) + d[0] + "\r\r" + d[1] + '\r' + d[2] + '\r';
     const QByteArray right = d[3] + '\r';
-    return {left.left(editorTextRoom), right.left(editorTextRoom)};
+    return { left.left(editorTextRoom), right.left(editorTextRoom) };
 }
 
-StoreResult storeOwnLesson(const QString& lessonFilePath, int n, const QByteArray& firstText,
-                           const QByteArray& secondText, QWidget* owner)
+StoreResult storeOwnLesson(
+    const QString& lessonFilePath, int n, const QByteArray& firstText, const QByteArray& secondText, QWidget* owner)
 {
     if (n <= fixedLessonCount)
         return StoreResult::fixedLesson;
@@ -255,13 +271,13 @@ StoreResult storeOwnLesson(const QString& lessonFilePath, int n, const QByteArra
     FileHandle source = openFile(lessonFilePath, "rb");
     if (!source) {
         reportFailure(owner, QStringLiteral("Die Lektionsdatei kann nicht geöffnet werden:"), lessonFilePath, errno,
-                      lessonFilePath);
+            lessonFilePath);
         return StoreResult::failed;
     }
     FileHandle target = openFile(temporaryPath, "wb");
     if (!target) {
-        reportFailure(owner, QStringLiteral("Die Hilfsdatei zum Speichern kann nicht angelegt werden:"),
-                      temporaryPath, errno, lessonFilePath);
+        reportFailure(owner, QStringLiteral("Die Hilfsdatei zum Speichern kann nicht angelegt werden:"), temporaryPath,
+            errno, lessonFilePath);
         return StoreResult::failed;
     }
     // From here on every way out that does not end in the rename takes the temporary file away.
@@ -282,7 +298,7 @@ StoreResult storeOwnLesson(const QString& lessonFilePath, int n, const QByteArra
     auto failReading = [&] {
         discard();
         reportFailure(owner, QStringLiteral("Die Lektionsdatei kann nicht gelesen werden:"), lessonFilePath,
-                      reader.readError, lessonFilePath);
+            reader.readError, lessonFilePath);
         return StoreResult::failed;
     };
     if (reader.readError)
@@ -316,7 +332,7 @@ StoreResult storeOwnLesson(const QString& lessonFilePath, int n, const QByteArra
     if (reader.readError)
         return failReading();
 
-    struct stat sourceStatus {};
+    struct stat sourceStatus { };
     if (::fstat(fileno(source.get()), &sourceStatus) == 0)
         ::fchmod(fileno(target.get()), sourceStatus.st_mode & 07777);
     source.reset();
@@ -328,17 +344,16 @@ StoreResult storeOwnLesson(const QString& lessonFilePath, int n, const QByteArra
     if (writeError) {
         discard();
         reportFailure(owner, QStringLiteral("Die Hilfsdatei zum Speichern kann nicht geschrieben werden:"),
-                      temporaryPath, writeError, lessonFilePath);
+            temporaryPath, writeError, lessonFilePath);
         return StoreResult::failed;
     }
     // One rename in the same directory: the lesson file is at every moment either the old or
     // the new one.
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(lessonFilePath).constData())
-        != 0) {
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(lessonFilePath).constData()) != 0) {
         const int renameError = errno;
         discard();
         reportFailure(owner, QStringLiteral("Die Lektionsdatei kann nicht ersetzt werden:"), lessonFilePath,
-                      renameError, lessonFilePath);
+            renameError, lessonFilePath);
         return StoreResult::failed;
     }
     return StoreResult::stored;
