@@ -24,7 +24,8 @@ QByteArray fixtureLessons()
     for (int n = 1; n <= 3; ++n) {
         file += "#LEKTION " + QByteArray::number(n) + "\r\n";
         file += n == 1 ? QByteArray(" f und j") : "Lektion " + QByteArray::number(n) + " mit freiem Text";
-        file += "\r\nZeigefinger \xfc" "ben\r\n \r\n \r\n";
+        file += "\r\nZeigefinger \xfc"
+                "ben\r\n \r\n \r\n";
         file += "fff jjj\r\nfj jf\r\n";
     }
     file += "!!! Datei nicht selbst ver\xe4ndern !!!  \r\n\r\n";
@@ -52,9 +53,18 @@ struct Fixture {
     }
 };
 
-QScrollBar* bar(LessonDialog& d) { return qobject_cast<QScrollBar*>(d.control(306)); }
-QLineEdit* field(LessonDialog& d) { return qobject_cast<QLineEdit*>(d.control(309)); }
-QString previewShown(LessonDialog& d) { return qobject_cast<QPlainTextEdit*>(d.control(310))->toPlainText(); }
+QScrollBar* bar(LessonDialog& d)
+{
+    return qobject_cast<QScrollBar*>(d.control(306));
+}
+QLineEdit* field(LessonDialog& d)
+{
+    return qobject_cast<QLineEdit*>(d.control(309));
+}
+QString previewShown(LessonDialog& d)
+{
+    return qobject_cast<QPlainTextEdit*>(d.control(310))->toPlainText();
+}
 
 } // namespace
 
@@ -68,8 +78,7 @@ private slots:
         QCOMPARE(d.objectName(), QStringLiteral("LEKTIONEN"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Lektion auswählen"));
         QVERIFY(bar(d) && field(d) && d.control(310) && d.control(150) && d.control(1) && d.control(2));
-        QCOMPARE(qobject_cast<QCheckBox*>(d.control(150))->text(),
-                 QStringLiteral("Anzeige der Grundreihe vor Übung"));
+        QCOMPARE(qobject_cast<QCheckBox*>(d.control(150))->text(), QStringLiteral("Anzeige der Grundreihe vor Übung"));
         QVERIFY(qobject_cast<QPushButton*>(d.control(1))->isDefault());
         QCOMPARE(bar(d)->minimum(), 1);
         QCOMPARE(bar(d)->maximum(), 100);
@@ -120,7 +129,7 @@ private slots:
         bar(d)->setSliderPosition(4);
         QVERIFY(d.lessonMissing());
         QCOMPARE(previewShown(d), QStringLiteral("Diese Lektion gibt es noch nicht!"));
-        QCOMPARE(fx.services.dialogs.beeps, std::vector<int>{50});
+        QCOMPARE(fx.services.dialogs.beeps, std::vector<int> { 50 });
 
         fx.state.settings.messageSounds = false;
         bar(d)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -174,7 +183,8 @@ private slots:
         if (refusal.isEmpty()) {
             QCOMPARE(d.result(), int(QDialog::Accepted));
             QVERIFY(fx.services.dialogs.boxes.empty());
-        } else {
+        }
+        else {
             QCOMPARE(d.result(), int(QDialog::Rejected));
             QCOMPARE(fx.services.dialogs.boxes.size(), size_t(1));
             const auto& box = fx.services.dialogs.boxes[0];
@@ -227,7 +237,7 @@ private slots:
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         runLessonCommand(fx.state, host);
-        QCOMPARE(fx.services.dialogs.dialogsRun, std::vector<QString>{"LEKTIONEN"});
+        QCOMPARE(fx.services.dialogs.dialogsRun, std::vector<QString> { "LEKTIONEN" });
         QCOMPARE(int(fx.state.lessonNumber), 3);
         QVERIFY(host.commands.empty());
     }
@@ -245,9 +255,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), d.control(306));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); // 1 -> 10
             QCOMPARE(field(d)->text(), QStringLiteral("10"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);   // 10 -> 1
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);    // 1 -> 2
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);    // 2 -> 3
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp); // 10 -> 1
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // 1 -> 2
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // 2 -> 3
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), d.control(309));
             QCOMPARE(field(d)->text(), QStringLiteral("3"));
@@ -259,7 +269,7 @@ private slots:
         QCOMPARE(int(fx.state.lessonNumber), 2);
         QCOMPARE(fx.state.method, TrainingMethod::lessons);
         QCOMPARE(host.controlText(306), QStringLiteral("2"));
-        QCOMPARE(host.commands, std::vector<int>{501});
+        QCOMPARE(host.commands, std::vector<int> { 501 });
     }
 };
 

@@ -16,10 +16,22 @@
 
 namespace {
 
-QScrollBar* bar(TempoDialog& d) { return qobject_cast<QScrollBar*>(d.control(306)); }
-QLineEdit* field(TempoDialog& d) { return qobject_cast<QLineEdit*>(d.control(308)); }
-QString classShown(TempoDialog& d) { return qobject_cast<QLabel*>(d.control(307))->text(); }
-QCheckBox* autoBox(TempoDialog& d) { return qobject_cast<QCheckBox*>(d.control(101)); }
+QScrollBar* bar(TempoDialog& d)
+{
+    return qobject_cast<QScrollBar*>(d.control(306));
+}
+QLineEdit* field(TempoDialog& d)
+{
+    return qobject_cast<QLineEdit*>(d.control(308));
+}
+QString classShown(TempoDialog& d)
+{
+    return qobject_cast<QLabel*>(d.control(307))->text();
+}
+QCheckBox* autoBox(TempoDialog& d)
+{
+    return qobject_cast<QCheckBox*>(d.control(101));
+}
 
 } // namespace
 
@@ -55,7 +67,8 @@ private slots:
         QTest::addColumn<int>("thumb");
         QTest::addColumn<int>("period");
         QTest::addColumn<int>("tempoNumber");
-        QTest::newRow("page left from 10 lands on 100") << 10 << int(QAbstractSlider::SliderPageStepSub) << 0 << 100 << 91;
+        QTest::newRow("page left from 10 lands on 100")
+            << 10 << int(QAbstractSlider::SliderPageStepSub) << 0 << 100 << 91;
         QTest::newRow("page left from 20") << 20 << int(QAbstractSlider::SliderPageStepSub) << 0 << 120 << 89;
         QTest::newRow("page left held at 1000") << 950 << int(QAbstractSlider::SliderPageStepSub) << 0 << 1000 << 1;
         QTest::newRow("page right") << 410 << int(QAbstractSlider::SliderPageStepAdd) << 0 << 310 << 70;
@@ -122,12 +135,14 @@ private slots:
         if (period == 0) {
             QCOMPARE(int(state.settings.tempoPeriod), 410);
             QCOMPARE(services.dialogs.boxes.size(), size_t(1));
-            QCOMPARE(services.dialogs.boxes[0].text, QStringLiteral("Bitte eine positive Zahl für das Tempo eingeben!"));
+            QCOMPARE(
+                services.dialogs.boxes[0].text, QStringLiteral("Bitte eine positive Zahl für das Tempo eingeben!"));
             QCOMPARE(services.dialogs.boxes[0].title, QStringLiteral("Fehler"));
             QCOMPARE(services.dialogs.boxes[0].style, platform::mb::Ok);
             QCOMPARE(services.dialogs.boxes[0].beepBefore, 20);
             QVERIFY(!host.hasControl(305));
-        } else {
+        }
+        else {
             QCOMPARE(int(state.settings.tempoPeriod), period);
             QVERIFY(services.dialogs.boxes.empty());
             QCOMPARE(host.controlText(305), tempoField);
@@ -169,7 +184,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QCOMPARE(QApplication::focusWidget(), static_cast<TempoDialog&>(dialog).control(306));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); // 410 -> 310 ms
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);    // -> 300 ms
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // -> 300 ms
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         runTempoCommand(state, host, engine);

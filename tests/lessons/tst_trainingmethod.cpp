@@ -18,8 +18,7 @@ private slots:
         QTest::newRow("lessons keep the lesson") << 511 << false << 1 << "Trainingsmethode : Lektionen" << 7;
         QTest::newRow("finger drill resets") << 512 << false << 2 << "Trainingsmethode : Finger" << 1;
         QTest::newRow("text template resets") << 513 << false << 3 << "Trainingsmethode : Textvorlage" << 1;
-        QTest::newRow("finger drill during a run keeps")
-            << 512 << true << 2 << "Trainingsmethode : Finger" << 7;
+        QTest::newRow("finger drill during a run keeps") << 512 << true << 2 << "Trainingsmethode : Finger" << 7;
         QTest::newRow("template during a run keeps") << 513 << true << 3 << "Trainingsmethode : Textvorlage" << 7;
     }
     void switchesMethodAndStarts()
@@ -37,19 +36,19 @@ private slots:
         state.exerciseRunning = running;
         state.settings.tempoPeriod = 300;
         FakeExerciseHost host;
-        host.checkMarks = {{511, true}, {512, true}, {513, true}};
+        host.checkMarks = { { 511, true }, { 512, true }, { 513, true } };
 
         selectTrainingMethod(state, host, menuItem);
 
         QCOMPARE(int(state.method), method);
         QCOMPARE(state.methodText, text);
         QCOMPARE(int(state.lessonNumber), lessonAfter);
-        for (int item : {511, 512, 513})
+        for (int item : { 511, 512, 513 })
             QCOMPARE(host.checkMarks[item], item == menuItem);
         QCOMPARE(host.status[3], text);
         QCOMPARE(host.controlText(305), QStringLiteral("71"));
         QCOMPARE(host.controlText(306), QString::number(lessonAfter));
-        QCOMPARE(host.commands, std::vector<int>{501});
+        QCOMPARE(host.commands, std::vector<int> { 501 });
     }
 
     void dictationOnlyMirrorsItsFlag_data()
@@ -70,7 +69,7 @@ private slots:
 
         selectTrainingMethod(state, host, 515);
 
-        QCOMPARE(host.checkMarks, (std::map<int, bool>{{515, dictation}}));
+        QCOMPARE(host.checkMarks, (std::map<int, bool> { { 515, dictation } }));
         QCOMPARE(state.method, TrainingMethod::fingerDrill);
         QCOMPARE(int(state.lessonNumber), 4);
         QVERIFY(host.commands.empty());

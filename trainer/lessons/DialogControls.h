@@ -28,13 +28,19 @@ inline QWidget* findControl(const QWidget* dialog, int id)
 inline std::optional<ScrollAction> scrollActionOf(int sliderAction)
 {
     switch (sliderAction) {
-    case QAbstractSlider::SliderSingleStepSub: return ScrollAction::lineBack;
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollAction::lineForward;
-    case QAbstractSlider::SliderPageStepSub: return ScrollAction::pageBack;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollAction::pageForward;
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollAction::lineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollAction::lineForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollAction::pageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollAction::pageForward;
     case QAbstractSlider::SliderMove:
     case QAbstractSlider::SliderToMinimum:
-    case QAbstractSlider::SliderToMaximum: return ScrollAction::thumb;
-    default: return std::nullopt;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollAction::thumb;
+    default:
+        return std::nullopt;
     }
 }

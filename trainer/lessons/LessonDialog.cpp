@@ -29,7 +29,9 @@ constexpr int entryErrorBeep = 20;
 } // namespace
 
 LessonDialog::LessonDialog(TrainerState& trainerState, QWidget* parent)
-    : QDialog(parent), state(trainerState), lessonAtOpen(trainerState.lessonNumber)
+    : QDialog(parent)
+    , state(trainerState)
+    , lessonAtOpen(trainerState.lessonNumber)
 {
     setObjectName(QStringLiteral("LEKTIONEN"));
     setWindowTitle(QStringLiteral("Lektion auswählen"));
@@ -136,7 +138,8 @@ void LessonDialog::buildPreview(int n)
     if (const auto record = readLessonRecord(state.lessonFilePath, n)) {
         preview = (keyIntroductionText(*record) + '\r').left(previewRoom);
         missing = false;
-    } else {
+    }
+    else {
         preview = platform::toWin1252(u"Diese Lektion gibt es noch nicht!");
         missing = true;
         if (state.settings.messageSounds)
@@ -152,10 +155,10 @@ void LessonDialog::accept()
     // The check box is kept whatever the field holds.
     if (!writeIniLong(state.settingsPath, "CMLek", "VorDlg", homeRowBox->isChecked() ? 1 : 0))
         beepMessageBox(state.settings.messageSounds, entryErrorBeep, this,
-                       QStringLiteral("Die Einstellung „Anzeige der Grundreihe vor Übung“ konnte nicht in die "
-                                      "Datei %1 geschrieben werden.")
-                           .arg(QDir::toNativeSeparators(state.settingsPath)),
-                       QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconExclamation);
+            QStringLiteral("Die Einstellung „Anzeige der Grundreihe vor Übung“ konnte nicht in die "
+                           "Datei %1 geschrieben werden.")
+                .arg(QDir::toNativeSeparators(state.settingsPath)),
+            QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconExclamation);
 
     QString refusal;
     const auto n = lessonFromEntry(numberField->text());
@@ -164,8 +167,8 @@ void LessonDialog::accept()
     else if (missing)
         refusal = QStringLiteral("Bitte eine vorhandene Lektion angeben!");
     if (!refusal.isEmpty()) {
-        beepMessageBox(state.settings.messageSounds, entryErrorBeep, this, refusal, QStringLiteral("Fehler"),
-                       platform::mb::Ok);
+        beepMessageBox(
+            state.settings.messageSounds, entryErrorBeep, this, refusal, QStringLiteral("Fehler"), platform::mb::Ok);
         numberField->setFocus();
         numberField->selectAll();
         return;

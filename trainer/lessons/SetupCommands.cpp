@@ -63,7 +63,7 @@ void selectTrainingMethod(TrainerState& state, ExerciseHost& host, int menuItem)
     default:
         return;
     }
-    for (int item : {lessonsItem, fingerItem, templateItem})
+    for (int item : { lessonsItem, fingerItem, templateItem })
         host.setMenuItemChecked(item, item == menuItem);
 
     // Drills and text blocks count from their first one; a running series keeps its place.

@@ -6,12 +6,22 @@ int16_t lessonAfterScroll(int lesson, ScrollAction action, int thumbValue)
 {
     int next = lesson;
     switch (action) {
-    case ScrollAction::lineBack: next = lesson - 1; break;
-    case ScrollAction::lineForward: next = lesson + 1; break;
-    case ScrollAction::pageBack: next = lesson - 10; break;
+    case ScrollAction::lineBack:
+        next = lesson - 1;
+        break;
+    case ScrollAction::lineForward:
+        next = lesson + 1;
+        break;
+    case ScrollAction::pageBack:
+        next = lesson - 10;
+        break;
     // From the first lesson a page lands on the round 10, not on 11.
-    case ScrollAction::pageForward: next = lesson == 1 ? 10 : lesson + 10; break;
-    case ScrollAction::thumb: next = thumbValue; break;
+    case ScrollAction::pageForward:
+        next = lesson == 1 ? 10 : lesson + 10;
+        break;
+    case ScrollAction::thumb:
+        next = thumbValue;
+        break;
     }
     return static_cast<int16_t>(std::clamp(next, lowestLesson, highestLesson));
 }
@@ -20,12 +30,22 @@ int16_t tempoPeriodAfterScroll(int period, ScrollAction action, int thumbValue)
 {
     int next = period;
     switch (action) {
-    case ScrollAction::lineBack: next = period + 10; break;
-    case ScrollAction::lineForward: next = period - 10; break;
+    case ScrollAction::lineBack:
+        next = period + 10;
+        break;
+    case ScrollAction::lineForward:
+        next = period - 10;
+        break;
     // From the fastest step a page lands on the round 100 ms, not on 110.
-    case ScrollAction::pageBack: next = period == fastestScrollPeriod ? 100 : period + 100; break;
-    case ScrollAction::pageForward: next = period - 100; break;
-    case ScrollAction::thumb: next = 1010 - 10 * thumbValue; break;
+    case ScrollAction::pageBack:
+        next = period == fastestScrollPeriod ? 100 : period + 100;
+        break;
+    case ScrollAction::pageForward:
+        next = period - 100;
+        break;
+    case ScrollAction::thumb:
+        next = 1010 - 10 * thumbValue;
+        break;
     }
     return static_cast<int16_t>(std::clamp(next, fastestScrollPeriod, slowestPeriod));
 }

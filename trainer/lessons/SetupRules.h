@@ -6,11 +6,11 @@
 #include <optional>
 
 enum class ScrollAction {
-    lineBack,    // line up / line left
+    lineBack, // line up / line left
     lineForward, // line down / line right
     pageBack,
     pageForward,
-    thumb,       // thumb position or tracking; also Home / End
+    thumb, // thumb position or tracking; also Home / End
 };
 
 inline constexpr int lowestLesson = 1;

@@ -7,7 +7,12 @@ namespace {
 
 // Fastest first; each class spans 130 ms of period, the slowest takes the rest.
 const std::array<const char*, 6> classNames = {
-    "Schreibprofi", "Sekretärin", "Computerfachmann", "Student", "Spielfreak", "Anfänger",
+    "Schreibprofi",
+    "Sekretärin",
+    "Computerfachmann",
+    "Student",
+    "Spielfreak",
+    "Anfänger",
 };
 
 } // namespace
@@ -18,5 +23,5 @@ QString speedClassText(int period)
     int v = period <= 620 ? 350 - period / 2 : 40;
     v = v / 10 * 10;
     return QString::fromUtf8(classNames[size_t(k)]) + QStringLiteral(" mit ")
-         + QString::asprintf("%.2i Anschlägen pro Minute", v);
+        + QString::asprintf("%.2i Anschlägen pro Minute", v);
 }

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -24,7 +23,9 @@ constexpr int entryErrorBeep = 20;
 } // namespace
 
 TempoDialog::TempoDialog(TrainerState& trainerState, QWidget* parent)
-    : QDialog(parent), state(trainerState), periodAtOpen(trainerState.settings.tempoPeriod)
+    : QDialog(parent)
+    , state(trainerState)
+    , periodAtOpen(trainerState.settings.tempoPeriod)
 {
     setObjectName(QStringLiteral("TEMPO"));
     setWindowTitle(QStringLiteral("Tempo einstellen"));
@@ -107,8 +108,8 @@ void TempoDialog::onScrollAction(int sliderAction)
     const auto action = scrollActionOf(sliderAction);
     if (!action)
         return;
-    state.settings.tempoPeriod = tempoPeriodAfterScroll(state.settings.tempoPeriod, *action,
-                                                        tempoBar->sliderPosition());
+    state.settings.tempoPeriod
+        = tempoPeriodAfterScroll(state.settings.tempoPeriod, *action, tempoBar->sliderPosition());
     showTempo();
 }
 
@@ -126,8 +127,8 @@ void TempoDialog::accept()
     const auto period = tempoPeriodFromEntry(numberField->text());
     if (!period) {
         beepMessageBox(state.settings.messageSounds, entryErrorBeep, this,
-                       QStringLiteral("Bitte eine positive Zahl für das Tempo eingeben!"), QStringLiteral("Fehler"),
-                       platform::mb::Ok);
+            QStringLiteral("Bitte eine positive Zahl für das Tempo eingeben!"), QStringLiteral("Fehler"),
+            platform::mb::Ok);
         numberField->setFocus();
         numberField->selectAll();
         return;
