@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include "platform/NoteDriver.h"
+#include "platform/SoundOutput.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -9,9 +12,38 @@
 
 namespace platform {
 
-void QtDialogs::beep(int)
+namespace {
+// A short sound of its own for each beep code, so the kind of message is heard before it
+// is read: a rising call for questions and information, falling notes for warnings and stops.
+std::vector<QueuedNote> beepNotes(int code)
 {
-    QApplication::beep();
+    auto notes = [](std::initializer_list<std::pair<int, int>> list) {
+        std::vector<QueuedNote> v;
+        for (const auto& [note, length] : list) {
+            QueuedNote n;
+            n.note = note;
+            n.length = length;
+            n.tempo = 120;
+            n.volume = 110;
+            n.articulation = Articulation::legato;
+            v.push_back(n);
+        }
+        return v;
+    };
+    switch (code) {
+    case 10: return notes({{53, 32}, {58, 16}});           // information
+    case 20: return notes({{58, 32}, {53, 16}});           // notice
+    case 40: return notes({{46, 32}, {50, 32}, {53, 16}}); // question
+    case 50: return notes({{60, 32}, {0, 64}, {60, 32}});  // exclamation
+    case 70: return notes({{34, 16}, {29, 12}});           // stop
+    default: return notes({{58, 24}});                     // plain beep (1 and any other)
+    }
+}
+} // namespace
+
+void QtDialogs::beep(int code)
+{
+    SoundOutput::shared().queueNotes(synthesizeNotes(beepNotes(code), SoundOutput::sampleRate));
 }
 
 int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& title, int style)
