@@ -97,6 +97,15 @@ private slots:
         QVERIFY(browser->toPlainText().contains(QStringLiteral("299.html ist nicht vorhanden")));
     }
 
+    void shippedHelpOnHelp()
+    {
+        BrowserHelpViewer viewer;
+        viewer.setProgramDir(QStringLiteral(TASTAVOX_DATA_DIR));
+        viewer.showContents(QStringLiteral("WINHELP.HLP"));
+        QCOMPARE(viewer.window()->browser()->documentTitle(), QStringLiteral("Hilfe verwenden"));
+        QVERIFY(viewer.window()->browser()->toPlainText().contains(QStringLiteral("Zurück, Vorwärts und Inhalt")));
+    }
+
     void systemSettingsFile()
     {
         const QString path = dir.filePath(QStringLiteral("config/SYSTEM.INI"));
