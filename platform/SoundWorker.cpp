@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 constexpr int tickMs = 10;
 constexpr int quietTicksBeforeRelease = 5000 / tickMs;
-constexpr int bufferMs = 60;
+constexpr int bufferMs = 80;
+constexpr int leadMs = 30;
 
 void putSample(char* out, QAudioFormat::SampleFormat format, double v)
 {
@@ -88,8 +89,10 @@ SoundWorker::~SoundWorker()
 void SoundWorker::play(Line line, const QByteArray& pcm, int sourceRate, Queueing queueing)
 {
     Output& out = outputs[size_t(line)];
+    // Cutting keeps the device open: reopening it costs more time than the few milliseconds
+    // of the old sound already handed over.
     if (queueing == Queueing::replace)
-        closeOutput(out);
+        out.pending.clear();
     if (!out.sink && !openOutput(out))
         return;
     out.pending += convertPcm(pcm, sourceRate, out.format);
@@ -101,7 +104,7 @@ void SoundWorker::play(Line line, const QByteArray& pcm, int sourceRate, Queuein
 
 void SoundWorker::stop(Line line)
 {
-    closeOutput(outputs[size_t(line)]);
+    outputs[size_t(line)].pending.clear();
 }
 
 bool SoundWorker::openOutput(Output& out)
@@ -121,6 +124,8 @@ bool SoundWorker::openOutput(Output& out)
     out.sink = std::make_unique<QAudioSink>(device, format);
     out.sink->setBufferSize(format.bytesForDuration(bufferMs * 1000));
     out.io = out.sink->start();
+    out.clock.start();
+    out.framesWritten = 0;
     if (!out.io || out.sink->error() != QAudio::NoError) {
         closeOutput(out);
         return false;
@@ -153,25 +158,28 @@ void SoundWorker::feed()
         qsizetype room = out.sink->bytesFree();
         room -= room % frame;
         if (!out.pending.isEmpty()) {
-            const qsizetype n = std::min(room, out.pending.size());
+            qsizetype n = std::min(room, out.pending.size());
+            n -= n % frame;
             const qint64 written = n > 0 ? out.io->write(out.pending.constData(), n) : 0;
-            if (written > 0)
+            if (written > 0) {
                 out.pending.remove(0, written);
+                out.framesWritten += written / frame;
+            }
             continue;
         }
-        // Keeping the device fed with a little silence avoids the start-up delay of a stream
-        // that ran dry, so a short click sounds at once.
-        const qsizetype queued = out.sink->bufferSize() - out.sink->bytesFree();
-        const qsizetype lowWater = out.sink->bufferSize() / 2;
-        if (queued < lowWater) {
-            qsizetype fill = std::min(room, lowWater - queued);
-            fill -= fill % frame;
-            if (fill > 0) {
-                QByteArray silence(fill, 0);
-                if (out.format.sampleFormat() == QAudioFormat::UInt8)
-                    silence.fill(char(0x80));
-                out.io->write(silence);
-            }
+        // Between sounds the device gets silence up to a little ahead of the wall clock, so
+        // the stream never runs dry and a sound handed over later starts after the same
+        // short lead, in step with the keystroke that asked for it.
+        const qint64 due = out.clock.nsecsElapsed() * out.format.sampleRate() / 1000000000
+                         + out.format.sampleRate() * leadMs / 1000;
+        const qint64 fillFrames = std::min<qint64>(due - out.framesWritten, room / frame);
+        if (fillFrames > 0) {
+            QByteArray silence(fillFrames * frame, 0);
+            if (out.format.sampleFormat() == QAudioFormat::UInt8)
+                silence.fill(char(0x80));
+            const qint64 written = out.io->write(silence);
+            if (written > 0)
+                out.framesWritten += written / frame;
         }
         if (++out.quietTicks > quietTicksBeforeRelease)
             closeOutput(out);

@@ -5,6 +5,7 @@
 // few quiet seconds; without a device everything is dropped silently.
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -35,6 +36,8 @@ private:
         QIODevice* io = nullptr;
         QAudioFormat format;
         QByteArray pending;
+        QElapsedTimer clock;      // since the device was opened
+        qint64 framesWritten = 0; // sound and silence handed to the device
         int quietTicks = 0;
     };
 
