@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 constexpr int tickMs = 10;
-constexpr int quietTicksBeforeRelease = 5000 / tickMs;
+constexpr int quietTicksBeforeRelease = 20000 / tickMs;
 constexpr int bufferMs = 80;
 constexpr int leadMs = 30;
 

@@ -120,6 +120,26 @@ private slots:
         QCOMPARE(makeBackgroundBrush(s.keyboardBackground).style(), Qt::SolidPattern);
     }
 
+    void unusableTempoGivesTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("period");
+        QTest::newRow("zero") << QByteArray("0") << 410;
+        QTest::newRow("negative") << QByteArray("-20") << 410;
+        QTest::newRow("above 1000") << QByteArray("5000") << 410;
+        QTest::newRow("fastest") << QByteArray("1") << 1;
+        QTest::newRow("slowest") << QByteArray("1000") << 1000;
+    }
+    void unusableTempoGivesTheDefault()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, period);
+        writeAll(path(), "[Tempo]\r\nTempo=" + value + "\r\n");
+        Settings s;
+        loadSettings(s, path());
+        QCOMPARE(int(s.tempoPeriod), period);
+    }
+
     void saveAndReload()
     {
         const QByteArray others = "; eigene Notiz\r\n[NAMEN]\r\nANNA=ANNA\r\n\r\n[CMLek]\r\nVorDlg=0\r\n";

@@ -117,6 +117,10 @@ void loadSettings(Settings& s, const QString& path)
     s.metronome = readFlag("Ton", "Taktgeber", d.metronome, path);
 
     s.tempoPeriod = readShort("Tempo", "Tempo", d.tempoPeriod, path);
+    // The period divides click lengths and drives the timer: a value outside 1 ... 1000 from
+    // an edited file would stop the running text or divide by zero.
+    if (s.tempoPeriod < 1 || s.tempoPeriod > 1000)
+        s.tempoPeriod = d.tempoPeriod;
     s.autoTempo = readFlag("Tempo", "Anpassen", d.autoTempo, path);
 
     s.runningFontName = readIniString("Schrift", "LName", d.runningFontName, textBuffer, path);
