@@ -1,7 +1,7 @@
 #pragma once
 // Feeds the audio device from its own thread, so sounds keep playing while the trainer's
 // thread waits for notes or busy-waits. Two lines: notes queue up behind each other, a WAV
-// sound cuts the one before. The device is opened at the first sound and let go after a
+// sound cuts the one before. The device is opened at the first sound and let go after
 // twenty quiet seconds; without a device everything is dropped silently.
 #include <QAudioFormat>
 #include <QByteArray>
