@@ -3,7 +3,6 @@
 #include "platform/NoteDriver.h"
 #include "platform/SoundOutput.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>

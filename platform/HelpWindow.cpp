@@ -18,6 +18,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Hilfe"));
+    // An open help window must not keep the program alive after its main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(720, 560);
 
     view = new HelpBrowser(this);

@@ -14,6 +14,7 @@ namespace {
 
 // The file as lines without their line ends; a write puts back the line end the file used.
 struct IniLines {
+    QByteArray start; // a byte-order mark some editors put in front, kept as it was
     QList<QByteArray> lines;
     QByteArray lineEnd = "\r\n";
 };
@@ -27,9 +28,13 @@ LoadResult load(const QString& path, IniLines& ini)
         return LoadResult::missing;
     if (!file.open(QIODevice::ReadOnly))
         return LoadResult::unreadable;
-    const QByteArray all = file.readAll();
+    QByteArray all = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return LoadResult::unreadable;
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        ini.start = all.left(3);
+        all.remove(0, 3);
+    }
     if (all.contains('\n') && !all.contains("\r\n"))
         ini.lineEnd = "\n";
     ini.lines = all.split('\n');
@@ -128,7 +133,7 @@ std::optional<QByteArray> lookup(const QByteArray& section, const QByteArray& ke
 
 bool save(const IniLines& ini, const QString& path)
 {
-    QByteArray all;
+    QByteArray all = ini.start;
     for (const QByteArray& line : ini.lines) {
         all += line;
         all += ini.lineEnd;

@@ -85,6 +85,7 @@ private slots:
         QTest::newRow("first of two") << QByteArray("[A]\nk=1\nk=2\n") << QByteArray("A") << QByteArray("k") << 1 << QByteArray("1");
         QTest::newRow("cut to buffer") << QByteArray("[A]\nk=123456789\n") << QByteArray("A") << QByteArray("k") << 123456789 << QByteArray("12345");
         QTest::newRow("Windows-1252 value") << QByteArray("[A]\nk=Gr\xfc\xdf""e!\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("Gr\xfc\xdf""e");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[A]\nk=4\n") << QByteArray("A") << QByteArray("k") << 4 << QByteArray("4");
         QTest::newRow("saturates") << QByteArray("[A]\nk=99999999999\n") << QByteArray("A") << QByteArray("k") << 2147483647 << QByteArray("99999");
     }
     void readingRules()
@@ -133,6 +134,10 @@ private slots:
 
     void writeCreatesFileAndKeepsLineFeeds()
     {
+        writeAll(path(), "\xEF\xBB\xBF[A]\nk=1");
+        QVERIFY(writeIniString("a", "K", "2", path()));
+        QCOMPARE(readAll(path()), QByteArray("\xEF\xBB\xBF[A]\nk=2\n"));
+
         QFile::remove(path());
         QVERIFY(writeIniString("A", "k", "1", path()));
         QCOMPARE(readAll(path()), QByteArray("[A]\r\nk=1\r\n"));
