@@ -55,8 +55,8 @@ void AudioNoteDriver::start()
         ms += noteDurationMs(n.tempo, n.length, n.dots);
     const auto now = std::chrono::steady_clock::now();
     playingUntil = std::max(now, playingUntil)
-                 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double, std::milli>(ms));
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double, std::milli>(ms));
     SoundOutput::shared().queueNotes(synthesizeNotes(queued, SoundOutput::sampleRate));
     queued.clear();
 }

@@ -27,7 +27,7 @@ private:
     Articulation mode = Articulation::normal;
     int pitch = 0;
     std::vector<QueuedNote> queued;
-    std::chrono::steady_clock::time_point playingUntil{};
+    std::chrono::steady_clock::time_point playingUntil {};
 };
 
 } // namespace platform

@@ -29,11 +29,23 @@ QIcon swatch(const QColor& c)
 
 const QStringList& colourNames()
 {
-    static const QStringList names{
-        QStringLiteral("Schwarz"), QStringLiteral("Blau"), QStringLiteral("Marineblau"), QStringLiteral("Grün"),
-        QStringLiteral("Dunkelgrün"), QStringLiteral("Türkis"), QStringLiteral("Blaugrün"), QStringLiteral("Rot"),
-        QStringLiteral("Dunkelrot"), QStringLiteral("Magenta"), QStringLiteral("Violett"), QStringLiteral("Gelb"),
-        QStringLiteral("Oliv"), QStringLiteral("Weiß"), QStringLiteral("Grau"), QStringLiteral("Hellgrau"),
+    static const QStringList names {
+        QStringLiteral("Schwarz"),
+        QStringLiteral("Blau"),
+        QStringLiteral("Marineblau"),
+        QStringLiteral("Grün"),
+        QStringLiteral("Dunkelgrün"),
+        QStringLiteral("Türkis"),
+        QStringLiteral("Blaugrün"),
+        QStringLiteral("Rot"),
+        QStringLiteral("Dunkelrot"),
+        QStringLiteral("Magenta"),
+        QStringLiteral("Violett"),
+        QStringLiteral("Gelb"),
+        QStringLiteral("Oliv"),
+        QStringLiteral("Weiß"),
+        QStringLiteral("Grau"),
+        QStringLiteral("Hellgrau"),
     };
     return names;
 }
@@ -41,14 +53,15 @@ const QStringList& colourNames()
 
 QList<QColor> FontColourDialog::basicColours()
 {
-    return {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 0, 128), QColor(0, 255, 0),
-            QColor(0, 128, 0), QColor(0, 255, 255), QColor(0, 128, 128), QColor(255, 0, 0),
-            QColor(128, 0, 0), QColor(255, 0, 255), QColor(128, 0, 128), QColor(255, 255, 0),
-            QColor(128, 128, 0), QColor(255, 255, 255), QColor(128, 128, 128), QColor(192, 192, 192)};
+    return { QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 0, 128), QColor(0, 255, 0), QColor(0, 128, 0),
+        QColor(0, 255, 255), QColor(0, 128, 128), QColor(255, 0, 0), QColor(128, 0, 0), QColor(255, 0, 255),
+        QColor(128, 0, 128), QColor(255, 255, 0), QColor(128, 128, 0), QColor(255, 255, 255), QColor(128, 128, 128),
+        QColor(192, 192, 192) };
 }
 
 FontColourDialog::FontColourDialog(const FontChoice& start, Effects effects, QWidget* parent)
-    : QDialog(parent), initial(start)
+    : QDialog(parent)
+    , initial(start)
 {
     setObjectName(QStringLiteral("FontColourDialog"));
     setWindowTitle(QStringLiteral("Schriftart"));
@@ -56,8 +69,8 @@ FontColourDialog::FontColourDialog(const FontChoice& start, Effects effects, QWi
     family = new QFontComboBox(this);
     family->setCurrentFont(QFont(start.family));
     style = new QComboBox(this);
-    style->addItems({QStringLiteral("Standard"), QStringLiteral("Kursiv"), QStringLiteral("Fett"),
-                     QStringLiteral("Fett Kursiv")});
+    style->addItems({ QStringLiteral("Standard"), QStringLiteral("Kursiv"), QStringLiteral("Fett"),
+        QStringLiteral("Fett Kursiv") });
     const bool isBold = start.weight >= 600;
     style->setCurrentIndex(isBold ? (start.italic ? boldItalic : bold) : (start.italic ? italic : regular));
     height = new QSpinBox(this);

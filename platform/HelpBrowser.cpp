@@ -4,7 +4,8 @@
 
 namespace platform {
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+HelpBrowser::HelpBrowser(QWidget* parent)
+    : QTextBrowser(parent)
 {
     setOpenExternalLinks(true);
     setOpenLinks(true);

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-
 #include <limits>
 #include <optional>
 
@@ -78,7 +77,7 @@ std::optional<KeyLine> keyLine(const QByteArray& line)
     const qsizetype eq = t.indexOf('=');
     if (eq < 0)
         return std::nullopt;
-    return KeyLine{t.left(eq).trimmed(), t.mid(eq + 1).trimmed()};
+    return KeyLine { t.left(eq).trimmed(), t.mid(eq + 1).trimmed() };
 }
 
 // Line range [first, last) of the first section of that name; first is the header's index.
@@ -187,8 +186,8 @@ int32_t readIniInt(const QByteArray& section, const QByteArray& key, int32_t fal
     return static_cast<int32_t>(n);
 }
 
-QByteArray readIniString(const QByteArray& section, const QByteArray& key, const QByteArray& fallback,
-                         int bufferSize, const QString& path)
+QByteArray readIniString(
+    const QByteArray& section, const QByteArray& key, const QByteArray& fallback, int bufferSize, const QString& path)
 {
     if (bufferSize <= 0)
         return {};
@@ -198,8 +197,7 @@ QByteArray readIniString(const QByteArray& section, const QByteArray& key, const
     return value->left(bufferSize - 1);
 }
 
-bool writeIniString(const QByteArray& section, const QByteArray& key, const QByteArray& value,
-                    const QString& path)
+bool writeIniString(const QByteArray& section, const QByteArray& key, const QByteArray& value, const QString& path)
 {
     const QByteArray sec = section.trimmed();
     const QByteArray k = key.trimmed();

@@ -9,7 +9,10 @@
 
 namespace platform {
 
-IniSystemSettings::IniSystemSettings(const QString& iniPath) : path(iniPath) {}
+IniSystemSettings::IniSystemSettings(const QString& iniPath)
+    : path(iniPath)
+{
+}
 
 QString IniSystemSettings::filePath() const
 {

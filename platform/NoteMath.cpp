@@ -30,9 +30,12 @@ namespace {
 double soundingShare(Articulation mode)
 {
     switch (mode) {
-    case Articulation::legato: return 1.0;
-    case Articulation::staccato: return 0.5;
-    case Articulation::normal: break;
+    case Articulation::legato:
+        return 1.0;
+    case Articulation::staccato:
+        return 0.5;
+    case Articulation::normal:
+        break;
     }
     return 0.875;
 }
@@ -60,7 +63,8 @@ std::vector<int16_t> synthesizeNotes(const std::vector<QueuedNote>& notes, int s
             continue;
 
         const size_t total = end - begin;
-        const auto sounding = std::max<size_t>(1, static_cast<size_t>(std::llround(total * soundingShare(n.articulation))));
+        const auto sounding
+            = std::max<size_t>(1, static_cast<size_t>(std::llround(total * soundingShare(n.articulation))));
         const double frequency = noteFrequency(n.note);
         const double step = 2.0 * pi * frequency / sampleRate;
         // A touch of the third harmonic brightens the tone like the old speaker without adding

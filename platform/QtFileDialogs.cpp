@@ -20,7 +20,7 @@ QStringList QtFileDialogs::caseFreeFilters(const QStringList& filters)
         QStringList list = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QStringList extended = list;
         for (const QString& p : list) {
-            for (const QString& variant : {p.toLower(), p.toUpper()})
+            for (const QString& variant : { p.toLower(), p.toUpper() })
                 if (!extended.contains(variant))
                     extended << variant;
         }
@@ -31,8 +31,8 @@ QStringList QtFileDialogs::caseFreeFilters(const QStringList& filters)
     return result;
 }
 
-QString QtFileDialogs::openFile(QWidget* owner, const QString& title, const QString& directory,
-                                const QStringList& filters)
+QString QtFileDialogs::openFile(
+    QWidget* owner, const QString& title, const QString& directory, const QStringList& filters)
 {
     QFileDialog dialog(owner, title.isEmpty() ? QStringLiteral("Datei öffnen") : title, directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -52,8 +52,8 @@ QString QtFileDialogs::openFile(QWidget* owner, const QString& title, const QStr
 
 bool QtFileDialogs::chooseFont(QWidget* owner, FontChoice& choice, bool withEffects)
 {
-    FontColourDialog dialog(choice, withEffects ? FontColourDialog::Effects::colour : FontColourDialog::Effects::none,
-                            owner);
+    FontColourDialog dialog(
+        choice, withEffects ? FontColourDialog::Effects::colour : FontColourDialog::Effects::none, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice = dialog.choice();

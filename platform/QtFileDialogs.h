@@ -6,8 +6,8 @@ namespace platform {
 
 class QtFileDialogs final : public FileDialogs {
 public:
-    QString openFile(QWidget* owner, const QString& title, const QString& directory,
-                     const QStringList& filters) override;
+    QString openFile(
+        QWidget* owner, const QString& title, const QString& directory, const QStringList& filters) override;
     bool chooseFont(QWidget* owner, FontChoice& choice, bool withEffects) override;
 
     // File names on the old platform ignored case; "*.txt" also offers "*.TXT" here.

@@ -21,7 +21,7 @@ Services realServices()
     static BrowserHelpViewer help;
     static ProcessStarter starter;
     static IniSystemSettings systemSettings;
-    return {&clock, &dialogs, &notes, &wav, &clipboard, &fileDialogs, &help, &starter, &systemSettings};
+    return { &clock, &dialogs, &notes, &wav, &clipboard, &fileDialogs, &help, &starter, &systemSettings };
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-
 #include <cstring>
 
 namespace platform {
@@ -56,25 +55,32 @@ void SoundOutput::queueNotes(const std::vector<int16_t>& samples)
 {
     if (samples.empty() || !ensureWorker())
         return;
-    QMetaObject::invokeMethod(worker, [w = worker, pcm = toBytes(samples)] {
-        w->play(SoundWorker::Line::notes, pcm, sampleRate, SoundWorker::Queueing::append);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker,
+        [w = worker, pcm = toBytes(samples)] {
+            w->play(SoundWorker::Line::notes, pcm, sampleRate, SoundWorker::Queueing::append);
+        },
+        Qt::QueuedConnection);
 }
 
 void SoundOutput::playWav(const std::vector<int16_t>& samples, int rate)
 {
     if (!ensureWorker())
         return;
-    QMetaObject::invokeMethod(worker, [w = worker, pcm = toBytes(samples), rate] {
-        w->play(SoundWorker::Line::wav, pcm, rate, SoundWorker::Queueing::replace);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker,
+        [w = worker, pcm = toBytes(samples), rate] {
+            w->play(SoundWorker::Line::wav, pcm, rate, SoundWorker::Queueing::replace);
+        },
+        Qt::QueuedConnection);
 }
 
 void SoundOutput::stopWav()
 {
     if (!worker)
         return;
-    QMetaObject::invokeMethod(worker, [w = worker] { w->stop(SoundWorker::Line::wav); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [w = worker] { w->stop(SoundWorker::Line::wav); }, Qt::QueuedConnection);
 }
 
 void SoundOutput::shutdown()

@@ -3,7 +3,6 @@
 // and played on a worker thread (SoundWorker). Nothing is opened until the first sound, and
 // without an audio device every sound is dropped without a word.
 #include <QByteArray>
-
 #include <cstdint>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -73,7 +72,9 @@ QByteArray convertPcm(const QByteArray& pcm, int sourceRate, const QAudioFormat&
     return out;
 }
 
-SoundWorker::SoundWorker(QObject* parent) : QObject(parent), timer(this)
+SoundWorker::SoundWorker(QObject* parent)
+    : QObject(parent)
+    , timer(this)
 {
     timer.setInterval(tickMs);
     timer.setTimerType(Qt::PreciseTimer);
@@ -170,8 +171,8 @@ void SoundWorker::feed()
         // Between sounds the device gets silence up to a little ahead of the wall clock, so
         // the stream never runs dry and a sound handed over later starts after the same
         // short lead, in step with the keystroke that asked for it.
-        const qint64 due = out.clock.nsecsElapsed() * out.format.sampleRate() / 1000000000
-                         + out.format.sampleRate() * leadMs / 1000;
+        const qint64 due
+            = out.clock.nsecsElapsed() * out.format.sampleRate() / 1000000000 + out.format.sampleRate() * leadMs / 1000;
         const qint64 fillFrames = std::min<qint64>(due - out.framesWritten, room / frame);
         if (fillFrames > 0) {
             QByteArray silence(fillFrames * frame, 0);

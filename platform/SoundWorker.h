@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-
 #include <array>
 #include <memory>
 
@@ -36,7 +35,7 @@ private:
         QIODevice* io = nullptr;
         QAudioFormat format;
         QByteArray pending;
-        QElapsedTimer clock;      // since the device was opened
+        QElapsedTimer clock; // since the device was opened
         qint64 framesWritten = 0; // sound and silence handed to the device
         int quietTicks = 0;
     };

@@ -28,8 +28,10 @@ double sampleAt(const char* p, int bits, bool isFloat)
         return f;
     }
     switch (bits) {
-    case 8: return (double(static_cast<unsigned char>(*p)) - 128.0) / 128.0;
-    case 16: return double(int16_t(le16(p))) / 32768.0;
+    case 8:
+        return (double(static_cast<unsigned char>(*p)) - 128.0) / 128.0;
+    case 16:
+        return double(int16_t(le16(p))) / 32768.0;
     case 24: {
         const auto* u = reinterpret_cast<const unsigned char*>(p);
         int32_t v = int32_t(u[0]) | int32_t(u[1]) << 8 | int32_t(u[2]) << 16;
@@ -37,7 +39,8 @@ double sampleAt(const char* p, int bits, bool isFloat)
             v -= 1 << 24;
         return double(v) / 8388608.0;
     }
-    case 32: return double(int32_t(le32(p))) / 2147483648.0;
+    case 32:
+        return double(int32_t(le32(p))) / 2147483648.0;
     }
     return 0.0;
 }
@@ -64,7 +67,8 @@ std::optional<DecodedWav> decodeWav(const QByteArray& file)
             bits = le16(body + 14);
             if (format == 0xFFFE && available >= 26)
                 format = le16(body + 24); // the sub-format of an extensible header
-        } else if (std::memcmp(d + pos, "data", 4) == 0) {
+        }
+        else if (std::memcmp(d + pos, "data", 4) == 0) {
             data = body;
             dataSize = available;
         }

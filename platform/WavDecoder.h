@@ -1,7 +1,6 @@
 #pragma once
 // Reads RIFF WAVE files of PCM (8, 16, 24, 32 bit) or 32-bit float samples, mixed down to mono.
 #include <QByteArray>
-
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -27,20 +27,30 @@ void writeAll(const QString& path, const QByteArray& bytes)
 QStringList fields(const Settings& s)
 {
     return {
-        QStringLiteral("Msg=%1").arg(s.messageSounds), QStringLiteral("Fehler=%1").arg(s.errorSound),
-        QStringLiteral("Tasten=%1").arg(s.keyClicks), QStringLiteral("Klick=%1").arg(s.configuredClickMode),
-        QStringLiteral("TonHoehe=%1").arg(s.clickPitch), QStringLiteral("Wav=%1").arg(QString::fromLatin1(s.clickWav)),
-        QStringLiteral("Taktgeber=%1").arg(s.metronome), QStringLiteral("Tempo=%1").arg(s.tempoPeriod),
+        QStringLiteral("Msg=%1").arg(s.messageSounds),
+        QStringLiteral("Fehler=%1").arg(s.errorSound),
+        QStringLiteral("Tasten=%1").arg(s.keyClicks),
+        QStringLiteral("Klick=%1").arg(s.configuredClickMode),
+        QStringLiteral("TonHoehe=%1").arg(s.clickPitch),
+        QStringLiteral("Wav=%1").arg(QString::fromLatin1(s.clickWav)),
+        QStringLiteral("Taktgeber=%1").arg(s.metronome),
+        QStringLiteral("Tempo=%1").arg(s.tempoPeriod),
         QStringLiteral("Anpassen=%1").arg(s.autoTempo),
         QStringLiteral("LName=%1").arg(QString::fromLatin1(s.runningFontName)),
-        QStringLiteral("LGroesse=%1").arg(s.runningFontSize), QStringLiteral("LFett=%1").arg(s.runningFontWeight),
+        QStringLiteral("LGroesse=%1").arg(s.runningFontSize),
+        QStringLiteral("LFett=%1").arg(s.runningFontWeight),
         QStringLiteral("LKursiv=%1").arg(s.runningFontItalic),
         QStringLiteral("TName=%1").arg(QString::fromLatin1(s.keyboardFontName)),
-        QStringLiteral("TGroesse=%1").arg(s.keyboardFontSize), QStringLiteral("TFett=%1").arg(s.keyboardFontWeight),
-        QStringLiteral("LBGColor=%1").arg(s.runningTextBackground), QStringLiteral("TColor=%1").arg(s.keyboardBackground),
-        QStringLiteral("LColor=%1").arg(s.runningTextColour), QStringLiteral("Uhr=%1").arg(s.quickClock),
-        QStringLiteral("3=%1").arg(s.part3Length), QStringLiteral("4W=%1").arg(s.part4Repeat),
-        QStringLiteral("4=%1").arg(s.part4Length), QStringLiteral("Cursor=%1").arg(s.cursorChar),
+        QStringLiteral("TGroesse=%1").arg(s.keyboardFontSize),
+        QStringLiteral("TFett=%1").arg(s.keyboardFontWeight),
+        QStringLiteral("LBGColor=%1").arg(s.runningTextBackground),
+        QStringLiteral("TColor=%1").arg(s.keyboardBackground),
+        QStringLiteral("LColor=%1").arg(s.runningTextColour),
+        QStringLiteral("Uhr=%1").arg(s.quickClock),
+        QStringLiteral("3=%1").arg(s.part3Length),
+        QStringLiteral("4W=%1").arg(s.part4Repeat),
+        QStringLiteral("4=%1").arg(s.part4Length),
+        QStringLiteral("Cursor=%1").arg(s.cursorChar),
         QStringLiteral("Immer=%1").arg(s.noWaitForCorrectKey),
     };
 }
@@ -64,7 +74,7 @@ private slots:
         s.runningFontName = "Arial";
         s.cursorChar = 62;
         loadSettings(s, path());
-        QCOMPARE(fields(s), fields(Settings{}));
+        QCOMPARE(fields(s), fields(Settings {}));
 
         TrainerState state;
         state.settings = s;
@@ -171,9 +181,12 @@ private slots:
         QTest::addColumn<QString>("methodText");
         QTest::addColumn<QString>("user");
         QTest::addColumn<int>("stored"); // what a reader finds afterwards, default 1
-        QTest::newRow("lessons of a user") << "Trainingsmethode : Lektionen" << "ANNA" << 17;
-        QTest::newRow("lessons without user") << "Trainingsmethode : Lektionen" << "" << 17;
-        QTest::newRow("finger drill") << "Trainingsmethode : Fingertraining" << "ANNA" << 1;
+        QTest::newRow("lessons of a user") << "Trainingsmethode : Lektionen"
+                                           << "ANNA" << 17;
+        QTest::newRow("lessons without user") << "Trainingsmethode : Lektionen"
+                                              << "" << 17;
+        QTest::newRow("finger drill") << "Trainingsmethode : Fingertraining"
+                                      << "ANNA" << 1;
     }
     void lessonNumber()
     {
@@ -197,12 +210,15 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("BACKGROUND") << 1 << QStringList{"gggggggg", "gWgWgWgW", "gggggggg", "gWgWgWgW",
-                                                        "gggggggg", "gWgWgWgW", "gggggggg", "gWgWgWgW"};
-        QTest::newRow("BACKGROUND2") << 2 << QStringList{"gggggggg", "gYgYgYgg", "gggggggg", "gYgYgYgg",
-                                                         "gggggggg", "gYgYgYgg", "gggggggg", "gggggggg"};
-        QTest::newRow("BACKGROUND3") << 3 << QStringList{"gggggggg", "gYgYgYgY", "gggggggg", "gYgYgYgY",
-                                                         "gggggggg", "gYgYgYgY", "gggggggg", "gYgYgYgY"};
+        QTest::newRow("BACKGROUND") << 1
+                                    << QStringList { "gggggggg", "gWgWgWgW", "gggggggg", "gWgWgWgW", "gggggggg",
+                                           "gWgWgWgW", "gggggggg", "gWgWgWgW" };
+        QTest::newRow("BACKGROUND2") << 2
+                                     << QStringList { "gggggggg", "gYgYgYgg", "gggggggg", "gYgYgYgg", "gggggggg",
+                                            "gYgYgYgg", "gggggggg", "gggggggg" };
+        QTest::newRow("BACKGROUND3") << 3
+                                     << QStringList { "gggggggg", "gYgYgYgY", "gggggggg", "gYgYgYgY", "gggggggg",
+                                            "gYgYgYgY", "gggggggg", "gYgYgYgY" };
     }
     void patternsArePixelExact()
     {
@@ -210,12 +226,12 @@ private slots:
         QFETCH(QStringList, rows);
         const QImage image = makeBackgroundBrush(number).textureImage();
         QCOMPARE(image.size(), QSize(8, 8));
-        const QHash<QChar, QColor> colours{{'g', QColor(192, 192, 192)}, {'W', QColor(255, 255, 255)},
-                                           {'Y', QColor(255, 255, 0)}};
+        const QHash<QChar, QColor> colours { { 'g', QColor(192, 192, 192) }, { 'W', QColor(255, 255, 255) },
+            { 'Y', QColor(255, 255, 0) } };
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
                 QVERIFY2(image.pixelColor(x, y) == colours[rows[y][x]],
-                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                    qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
     }
 
     void fontHeights()
@@ -226,7 +242,7 @@ private slots:
         const QFont cell = makeRunningTextFont(s);
         const QFontMetrics metrics(cell);
         QVERIFY2(qAbs(metrics.ascent() + metrics.descent() - 40) <= 1,
-                 qPrintable(QString::number(metrics.ascent() + metrics.descent())));
+            qPrintable(QString::number(metrics.ascent() + metrics.descent())));
         QVERIFY(!cell.bold());
         s.keyboardFontName = "Arial";
         s.keyboardFontWeight = 700;

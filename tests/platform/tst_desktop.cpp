@@ -41,7 +41,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("help")));
-        writeAll(dir.filePath("help/201.html"), page("Inhalt", "<a href=\"202.html\">Einführung</a> <a href=\"299.html\">fehlt</a>"));
+        writeAll(dir.filePath("help/201.html"),
+            page("Inhalt", "<a href=\"202.html\">Einführung</a> <a href=\"299.html\">fehlt</a>"));
         writeAll(dir.filePath("help/202.html"), page("Einführung", "Willkommen beim Üben."));
         writeAll(dir.filePath("help/hilfe.html"), page("Hilfe benutzen", "So benutzen Sie die Hilfe."));
     }
@@ -52,11 +53,16 @@ private slots:
         QTest::addColumn<int>("context");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("index") << "FINGRAFO.HLP" << 201 << "201.html" << "Inhalt";
-        QTest::newRow("introduction") << "FINGRAFO.HLP" << 202 << "202.html" << "Einführung";
-        QTest::newRow("missing topic") << "FINGRAFO.HLP" << 204 << "204.html" << "Hilfeseite nicht gefunden";
-        QTest::newRow("viewer's own help") << "winhelp.hlp" << 0 << "hilfe.html" << "Hilfe benutzen";
-        QTest::newRow("contents") << "FINGRAFO.HLP" << -1 << "201.html" << "Inhalt";
+        QTest::newRow("index") << "FINGRAFO.HLP" << 201 << "201.html"
+                               << "Inhalt";
+        QTest::newRow("introduction") << "FINGRAFO.HLP" << 202 << "202.html"
+                                      << "Einführung";
+        QTest::newRow("missing topic") << "FINGRAFO.HLP" << 204 << "204.html"
+                                       << "Hilfeseite nicht gefunden";
+        QTest::newRow("viewer's own help") << "winhelp.hlp" << 0 << "hilfe.html"
+                                           << "Hilfe benutzen";
+        QTest::newRow("contents") << "FINGRAFO.HLP" << -1 << "201.html"
+                                  << "Inhalt";
     }
     void helpTopics()
     {
@@ -110,9 +116,11 @@ private slots:
     {
         const QString path = dir.filePath(QStringLiteral("config/SYSTEM.INI"));
         IniSystemSettings settings(path);
-        QCOMPARE(settings.read(QStringLiteral("Drivers"), QStringLiteral("Wave"), QStringLiteral("-")), QStringLiteral("-"));
+        QCOMPARE(
+            settings.read(QStringLiteral("Drivers"), QStringLiteral("Wave"), QStringLiteral("-")), QStringLiteral("-"));
         QVERIFY(settings.write(QStringLiteral("Drivers"), QStringLiteral("Wave"), QStringLiteral("speaker.drv")));
-        QCOMPARE(settings.read(QStringLiteral("drivers"), QStringLiteral("WAVE"), QString()), QStringLiteral("speaker.drv"));
+        QCOMPARE(
+            settings.read(QStringLiteral("drivers"), QStringLiteral("WAVE"), QString()), QStringLiteral("speaker.drv"));
         QCOMPARE(platform::readIniString("Drivers", "Wave", "", 64, path), QByteArray("speaker.drv"));
         QVERIFY(IniSystemSettings().filePath().endsWith(QStringLiteral("/SYSTEM.INI")));
     }
@@ -121,11 +129,11 @@ private slots:
     {
         ProcessStarter starter;
         QVERIFY(starter.start(QStringLiteral("true"), {}));
-        QVERIFY(!starter.start(QStringLiteral("kein-solches-programm-da"), {QStringLiteral("x")}));
+        QVERIFY(!starter.start(QStringLiteral("kein-solches-programm-da"), { QStringLiteral("x") }));
         QVERIFY(!starter.start(QString(), {}));
         // The arguments reach the program as they are; nothing is read by a shell.
         const QString marker = dir.filePath(QStringLiteral("a b;touch hacked"));
-        QVERIFY(starter.start(QStringLiteral("touch"), {marker}));
+        QVERIFY(starter.start(QStringLiteral("touch"), { marker }));
         QTRY_VERIFY(QFile::exists(marker));
         QVERIFY(!QFile::exists(QStringLiteral("hacked")));
     }
@@ -139,10 +147,11 @@ private slots:
 
     void fileFiltersIgnoreCase()
     {
-        QCOMPARE(QtFileDialogs::caseFreeFilters({QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Alle Dateien (*)")}),
-                 (QStringList{QStringLiteral("Textdateien (*.txt *.TXT)"), QStringLiteral("Alle Dateien (*)")}));
-        QCOMPARE(QtFileDialogs::caseFreeFilters({QStringLiteral("Noten (*.mus *.MUS)")}),
-                 QStringList{QStringLiteral("Noten (*.mus *.MUS)")});
+        QCOMPARE(QtFileDialogs::caseFreeFilters(
+                     { QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Alle Dateien (*)") }),
+            (QStringList { QStringLiteral("Textdateien (*.txt *.TXT)"), QStringLiteral("Alle Dateien (*)") }));
+        QCOMPARE(QtFileDialogs::caseFreeFilters({ QStringLiteral("Noten (*.mus *.MUS)") }),
+            QStringList { QStringLiteral("Noten (*.mus *.MUS)") });
     }
 
     void fontDialogChoice()

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -45,7 +44,7 @@ public:
     }
 
 private:
-    rlimit previous{};
+    rlimit previous {};
     void (*previousHandler)(int) = nullptr;
 };
 
@@ -63,30 +62,52 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // null: no file at all
         QTest::addColumn<QByteArray>("section");
         QTest::addColumn<QByteArray>("key");
-        QTest::addColumn<int>("number");       // fallback 77
-        QTest::addColumn<QByteArray>("text");  // fallback "dflt", buffer of 6
+        QTest::addColumn<int>("number"); // fallback 77
+        QTest::addColumn<QByteArray>("text"); // fallback "dflt", buffer of 6
 
-        QTest::newRow("plain") << QByteArray("[A]\r\nk=12\r\n") << QByteArray("A") << QByteArray("k") << 12 << QByteArray("12");
-        QTest::newRow("names ignore case") << QByteArray("[Ton]\nMSG=1\n") << QByteArray("TON") << QByteArray("msg") << 1 << QByteArray("1");
-        QTest::newRow("umlaut names ignore case") << QByteArray("[A]\n\xc4nderung=3\n") << QByteArray("a") << QByteArray("\xe4NDERUNG") << 3 << QByteArray("3");
-        QTest::newRow("leading digits") << QByteArray("[A]\nk=12abc\n") << QByteArray("A") << QByteArray("k") << 12 << QByteArray("12abc");
-        QTest::newRow("no digits") << QByteArray("[A]\nk=abc\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("abc");
-        QTest::newRow("minus") << QByteArray("[A]\nk=-5\n") << QByteArray("A") << QByteArray("k") << -5 << QByteArray("-5");
-        QTest::newRow("plus") << QByteArray("[A]\nk=+7\n") << QByteArray("A") << QByteArray("k") << 7 << QByteArray("+7");
-        QTest::newRow("blanks around") << QByteArray("[ A ]\n k =  42  \n") << QByteArray("A") << QByteArray("k") << 42 << QByteArray("42");
-        QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
-        QTest::newRow("missing key") << QByteArray("[A]\nj=1\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
-        QTest::newRow("missing section") << QByteArray("[B]\nk=1\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
-        QTest::newRow("key of the next section") << QByteArray("[A]\nx=1\n[B]\nk=3\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
-        QTest::newRow("key before any section") << QByteArray("k=3\n[A]\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
+        QTest::newRow("plain") << QByteArray("[A]\r\nk=12\r\n") << QByteArray("A") << QByteArray("k") << 12
+                               << QByteArray("12");
+        QTest::newRow("names ignore case")
+            << QByteArray("[Ton]\nMSG=1\n") << QByteArray("TON") << QByteArray("msg") << 1 << QByteArray("1");
+        QTest::newRow("umlaut names ignore case") << QByteArray("[A]\n\xc4nderung=3\n") << QByteArray("a")
+                                                  << QByteArray("\xe4NDERUNG") << 3 << QByteArray("3");
+        QTest::newRow("leading digits") << QByteArray("[A]\nk=12abc\n") << QByteArray("A") << QByteArray("k") << 12
+                                        << QByteArray("12abc");
+        QTest::newRow("no digits") << QByteArray("[A]\nk=abc\n") << QByteArray("A") << QByteArray("k") << 0
+                                   << QByteArray("abc");
+        QTest::newRow("minus") << QByteArray("[A]\nk=-5\n") << QByteArray("A") << QByteArray("k") << -5
+                               << QByteArray("-5");
+        QTest::newRow("plus") << QByteArray("[A]\nk=+7\n") << QByteArray("A") << QByteArray("k") << 7
+                              << QByteArray("+7");
+        QTest::newRow("blanks around") << QByteArray("[ A ]\n k =  42  \n") << QByteArray("A") << QByteArray("k") << 42
+                                       << QByteArray("42");
+        QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << QByteArray("A") << QByteArray("k") << 77
+                                     << QByteArray("dflt");
+        QTest::newRow("missing key") << QByteArray("[A]\nj=1\n") << QByteArray("A") << QByteArray("k") << 77
+                                     << QByteArray("dflt");
+        QTest::newRow("missing section") << QByteArray("[B]\nk=1\n") << QByteArray("A") << QByteArray("k") << 77
+                                         << QByteArray("dflt");
+        QTest::newRow("key of the next section")
+            << QByteArray("[A]\nx=1\n[B]\nk=3\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
+        QTest::newRow("key before any section")
+            << QByteArray("k=3\n[A]\n") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
         QTest::newRow("missing file") << QByteArray() << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
         QTest::newRow("empty file") << QByteArray("") << QByteArray("A") << QByteArray("k") << 77 << QByteArray("dflt");
-        QTest::newRow("comment is no key") << QByteArray("[A]\n;k=5\nk=6\n") << QByteArray("A") << QByteArray("k") << 6 << QByteArray("6");
-        QTest::newRow("first of two") << QByteArray("[A]\nk=1\nk=2\n") << QByteArray("A") << QByteArray("k") << 1 << QByteArray("1");
-        QTest::newRow("cut to buffer") << QByteArray("[A]\nk=123456789\n") << QByteArray("A") << QByteArray("k") << 123456789 << QByteArray("12345");
-        QTest::newRow("Windows-1252 value") << QByteArray("[A]\nk=Gr\xfc\xdf""e!\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("Gr\xfc\xdf""e");
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[A]\nk=4\n") << QByteArray("A") << QByteArray("k") << 4 << QByteArray("4");
-        QTest::newRow("saturates") << QByteArray("[A]\nk=99999999999\n") << QByteArray("A") << QByteArray("k") << 2147483647 << QByteArray("99999");
+        QTest::newRow("comment is no key")
+            << QByteArray("[A]\n;k=5\nk=6\n") << QByteArray("A") << QByteArray("k") << 6 << QByteArray("6");
+        QTest::newRow("first of two") << QByteArray("[A]\nk=1\nk=2\n") << QByteArray("A") << QByteArray("k") << 1
+                                      << QByteArray("1");
+        QTest::newRow("cut to buffer") << QByteArray("[A]\nk=123456789\n") << QByteArray("A") << QByteArray("k")
+                                       << 123456789 << QByteArray("12345");
+        QTest::newRow("Windows-1252 value") << QByteArray("[A]\nk=Gr\xfc\xdf"
+                                                          "e!\n")
+                                            << QByteArray("A") << QByteArray("k") << 0
+                                            << QByteArray("Gr\xfc\xdf"
+                                                          "e");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[A]\nk=4\n") << QByteArray("A") << QByteArray("k")
+                                         << 4 << QByteArray("4");
+        QTest::newRow("saturates") << QByteArray("[A]\nk=99999999999\n") << QByteArray("A") << QByteArray("k")
+                                   << 2147483647 << QByteArray("99999");
     }
     void readingRules()
     {
@@ -104,31 +125,33 @@ private slots:
 
     void writeKeepsEverythingElse()
     {
-        writeAll(path(), "; settings\r\n"
-                         "[Ton]\r\n"
-                         "Msg=1\r\n"
-                         "; the click\r\n"
-                         "Klick=3\r\n"
-                         "\r\n"
-                         "[NAMEN]\r\n"
-                         "ANNA=ANNA\r\n"
-                         "stray line without equals\r\n");
-        QVERIFY(writeIniString("TON", "klick", "5", path()));        // existing key, other spelling
-        QVERIFY(writeIniString("Ton", "Wav", "Klick.wav", path()));  // new key of an existing section
-        QVERIFY(writeIniString("Tempo", "Tempo", "410", path()));    // new section
-        QCOMPARE(readAll(path()), QByteArray("; settings\r\n"
-                                             "[Ton]\r\n"
-                                             "Msg=1\r\n"
-                                             "; the click\r\n"
-                                             "Klick=5\r\n"
-                                             "Wav=Klick.wav\r\n"
-                                             "\r\n"
-                                             "[NAMEN]\r\n"
-                                             "ANNA=ANNA\r\n"
-                                             "stray line without equals\r\n"
-                                             "\r\n"
-                                             "[Tempo]\r\n"
-                                             "Tempo=410\r\n"));
+        writeAll(path(),
+            "; settings\r\n"
+            "[Ton]\r\n"
+            "Msg=1\r\n"
+            "; the click\r\n"
+            "Klick=3\r\n"
+            "\r\n"
+            "[NAMEN]\r\n"
+            "ANNA=ANNA\r\n"
+            "stray line without equals\r\n");
+        QVERIFY(writeIniString("TON", "klick", "5", path())); // existing key, other spelling
+        QVERIFY(writeIniString("Ton", "Wav", "Klick.wav", path())); // new key of an existing section
+        QVERIFY(writeIniString("Tempo", "Tempo", "410", path())); // new section
+        QCOMPARE(readAll(path()),
+            QByteArray("; settings\r\n"
+                       "[Ton]\r\n"
+                       "Msg=1\r\n"
+                       "; the click\r\n"
+                       "Klick=5\r\n"
+                       "Wav=Klick.wav\r\n"
+                       "\r\n"
+                       "[NAMEN]\r\n"
+                       "ANNA=ANNA\r\n"
+                       "stray line without equals\r\n"
+                       "\r\n"
+                       "[Tempo]\r\n"
+                       "Tempo=410\r\n"));
         QCOMPARE(readIniInt("Ton", "Klick", 0, path()), 5);
     }
 
@@ -178,13 +201,13 @@ private slots:
             QVERIFY(!writeIniString("A", "long", QByteArray(200, 'x'), path()));
         }
         QCOMPARE(readAll(path()), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("TEST.INI")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("TEST.INI") });
     }
 
     void keysAndDeletion()
     {
         writeAll(path(), "[NAMEN]\r\nANNA=ANNA\r\n; note\r\nBERND=BERND\r\nanna=X\r\n[Lektion]\r\nBERND=7\r\n");
-        QCOMPARE(readIniKeys("namen", path()), (QList<QByteArray>{"ANNA", "BERND"}));
+        QCOMPARE(readIniKeys("namen", path()), (QList<QByteArray> { "ANNA", "BERND" }));
         QVERIFY(readIniKeys("fehlt", path()).isEmpty());
         QVERIFY(deleteIniKey("NAMEN", "Bernd", path()));
         QCOMPARE(readAll(path()), QByteArray("[NAMEN]\r\nANNA=ANNA\r\n; note\r\nanna=X\r\n[Lektion]\r\nBERND=7\r\n"));

@@ -12,10 +12,18 @@ using namespace platform;
 namespace {
 QByteArray wavFile(int format, int channels, int rate, int bits, const QByteArray& data, bool extraChunk = false)
 {
-    auto u16 = [](int v) { QByteArray b(2, 0); qToLittleEndian<quint16>(quint16(v), b.data()); return b; };
-    auto u32 = [](qint64 v) { QByteArray b(4, 0); qToLittleEndian<quint32>(quint32(v), b.data()); return b; };
+    auto u16 = [](int v) {
+        QByteArray b(2, 0);
+        qToLittleEndian<quint16>(quint16(v), b.data());
+        return b;
+    };
+    auto u32 = [](qint64 v) {
+        QByteArray b(4, 0);
+        qToLittleEndian<quint32>(quint32(v), b.data());
+        return b;
+    };
     QByteArray fmt = u16(format) + u16(channels) + u32(rate) + u32(rate * channels * bits / 8)
-                   + u16(channels * bits / 8) + u16(bits);
+        + u16(channels * bits / 8) + u16(bits);
     QByteArray body = "WAVE";
     body += "fmt " + u32(fmt.size()) + fmt;
     if (extraChunk)
@@ -44,13 +52,14 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("rate");
         QTest::addColumn<QList<int>>("samples");
-        QTest::newRow("16 bit mono") << wavFile(1, 1, 22050, 16, int16s({0, 1000, -1000})) << 22050
-                                     << QList<int>{0, 1000, -1000};
-        QTest::newRow("16 bit stereo mixed down") << wavFile(1, 2, 44100, 16, int16s({1000, 3000, -2000, 0})) << 44100
-                                                  << QList<int>{2000, -1000};
+        QTest::newRow("16 bit mono") << wavFile(1, 1, 22050, 16, int16s({ 0, 1000, -1000 })) << 22050
+                                     << QList<int> { 0, 1000, -1000 };
+        QTest::newRow("16 bit stereo mixed down")
+            << wavFile(1, 2, 44100, 16, int16s({ 1000, 3000, -2000, 0 })) << 44100 << QList<int> { 2000, -1000 };
         QTest::newRow("8 bit unsigned") << wavFile(1, 1, 11025, 8, QByteArray("\x80\xff\x00", 3)) << 11025
-                                        << QList<int>{0, 32511, -32767};
-        QTest::newRow("chunk before the data") << wavFile(1, 1, 8000, 16, int16s({5}), true) << 8000 << QList<int>{5};
+                                        << QList<int> { 0, 32511, -32767 };
+        QTest::newRow("chunk before the data")
+            << wavFile(1, 1, 8000, 16, int16s({ 5 }), true) << 8000 << QList<int> { 5 };
     }
     void decoding()
     {
@@ -69,7 +78,7 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("no RIFF") << QByteArray("hello, this is text");
         QTest::newRow("compressed") << wavFile(2, 1, 8000, 4, QByteArray(10, 0));
-        QTest::newRow("cut header") << wavFile(1, 1, 8000, 16, int16s({1})).left(20);
+        QTest::newRow("cut header") << wavFile(1, 1, 8000, 16, int16s({ 1 })).left(20);
     }
     void refusedFiles()
     {
@@ -83,8 +92,10 @@ private slots:
         QFile f(dir.filePath(QStringLiteral("Klick.WAV")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QCOMPARE(QtWavPlayer::resolve(dir.filePath(QStringLiteral("klick.wav"))), dir.filePath(QStringLiteral("Klick.WAV")));
-        QCOMPARE(QtWavPlayer::resolve(dir.filePath(QStringLiteral("Klick.WAV"))), dir.filePath(QStringLiteral("Klick.WAV")));
+        QCOMPARE(
+            QtWavPlayer::resolve(dir.filePath(QStringLiteral("klick.wav"))), dir.filePath(QStringLiteral("Klick.WAV")));
+        QCOMPARE(
+            QtWavPlayer::resolve(dir.filePath(QStringLiteral("Klick.WAV"))), dir.filePath(QStringLiteral("Klick.WAV")));
         QVERIFY(QtWavPlayer::resolve(dir.filePath(QStringLiteral("~a.wav"))).isEmpty());
         QtWavPlayer player;
         player.playAsync(dir.filePath(QStringLiteral("~a.wav"))); // missing: silent, no error
@@ -97,7 +108,7 @@ private slots:
         stereoFloat.setSampleRate(22050);
         stereoFloat.setChannelCount(2);
         stereoFloat.setSampleFormat(QAudioFormat::Float);
-        const QByteArray out = convertPcm(int16s({16384, 16384, -16384, -16384}), 44100, stereoFloat);
+        const QByteArray out = convertPcm(int16s({ 16384, 16384, -16384, -16384 }), 44100, stereoFloat);
         QCOMPARE(out.size(), qsizetype(2 * 2 * 4));
         const auto* f = reinterpret_cast<const float*>(out.constData());
         QCOMPARE(f[0], 0.5f);

@@ -65,19 +65,19 @@ private slots:
         QFETCH(int, dots);
         QFETCH(double, ms);
         QCOMPARE(noteDurationMs(tempo, length, dots), ms);
-        const auto samples = synthesizeNotes({note(40, length, dots, Articulation::normal, tempo)}, rate);
+        const auto samples = synthesizeNotes({ note(40, length, dots, Articulation::normal, tempo) }, rate);
         QCOMPARE(double(samples.size()), std::round(ms * rate / 1000.0));
     }
 
     void a440LastsHalfASecond()
     {
-        const auto samples = synthesizeNotes({note(34, 4)}, rate);
+        const auto samples = synthesizeNotes({ note(34, 4) }, rate);
         QCOMPARE(samples.size(), size_t(rate / 2));
         const double hz = measuredFrequency(samples, 0, samples.size());
         qInfo("note 34, tempo 120, length 4: %zu samples = %.4f s, %.2f Hz", samples.size(),
-              double(samples.size()) / rate, hz);
+            double(samples.size()) / rate, hz);
         QVERIFY2(std::abs(hz - 440.0) < 0.5, qPrintable(QString::number(hz)));
-        QCOMPARE(measuredFrequency(synthesizeNotes({note(46, 4)}, rate), 0, rate / 2) > 879.0, true);
+        QCOMPARE(measuredFrequency(synthesizeNotes({ note(46, 4) }, rate), 0, rate / 2) > 879.0, true);
     }
 
     void articulationShortensTheSound_data()
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(double, share);
-        const auto samples = synthesizeNotes({note(34, 4, 0, Articulation(mode))}, rate);
+        const auto samples = synthesizeNotes({ note(34, 4, 0, Articulation(mode)) }, rate);
         QCOMPARE(samples.size(), size_t(rate / 2));
         const double sounding = double(lastSounding(samples) + 1) / samples.size();
         QVERIFY2(std::abs(sounding - share) < 0.01, qPrintable(QString::number(sounding)));
@@ -101,14 +101,14 @@ private slots:
     void restsAndRefusedNotes()
     {
         // A rest keeps its time silently; a note above 84 and a length 0 are left out.
-        const auto samples = synthesizeNotes({note(0, 8), note(85, 4), note(34, 0), note(34, 8)}, rate);
+        const auto samples = synthesizeNotes({ note(0, 8), note(85, 4), note(34, 0), note(34, 8) }, rate);
         QCOMPARE(samples.size(), size_t(rate / 2));
         for (size_t i = 0; i < samples.size() / 2; ++i)
             QCOMPARE(samples[i], int16_t(0));
         QVERIFY(lastSounding(samples) > samples.size() / 2);
         QueuedNote quiet = note(34, 4);
         quiet.volume = 0;
-        QCOMPARE(lastSounding(synthesizeNotes({quiet}, rate)), size_t(0));
+        QCOMPARE(lastSounding(synthesizeNotes({ quiet }, rate)), size_t(0));
     }
 
     void waitingBlocksForTheNotesOwnDuration()

@@ -5,7 +5,6 @@
 #include "trainer/app/TrainerState.h"
 
 #include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -39,18 +38,18 @@ uint8_t readByte(const char* section, const char* key, uint8_t fallback, const Q
 void installFontSubstitutions()
 {
     static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-        QFont::insertSubstitutions(QStringLiteral("Courier"),
-                                   {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("System"),
-                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(
+            QStringLiteral("Courier New"), { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+        QFont::insertSubstitutions(
+            QStringLiteral("Courier"), { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+        QFont::insertSubstitutions(
+            QStringLiteral("Arial"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+        QFont::insertSubstitutions(
+            QStringLiteral("Times New Roman"), { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+        QFont::insertSubstitutions(
+            QStringLiteral("System"), { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
         return true;
     }();
     (void)installed;
@@ -63,7 +62,8 @@ void applyHeight(QFont& font, int storedHeight)
 {
     if (storedHeight > 0) {
         font.setPixelSize(storedHeight);
-    } else if (storedHeight < 0) {
+    }
+    else if (storedHeight < 0) {
         const int cell = -storedHeight;
         constexpr int probe = 100;
         font.setPixelSize(probe);
