@@ -14,6 +14,7 @@ constexpr int tickMs = 10;
 constexpr int quietTicksBeforeRelease = 20000 / tickMs;
 constexpr int bufferMs = 80;
 constexpr int leadMs = 30;
+constexpr int retryAfterMs = 10000;
 
 void putSample(char* out, QAudioFormat::SampleFormat format, double v)
 {
@@ -110,9 +111,15 @@ void SoundWorker::stop(Line line)
 
 bool SoundWorker::openOutput(Output& out)
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    // Without a device, asking again for every keystroke would only cost time; a device
+    // plugged in later is found at the next try.
+    if (lastFailure.isValid() && lastFailure.elapsed() < retryAfterMs)
         return false;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        lastFailure.start();
+        return false;
+    }
     QAudioFormat format;
     format.setSampleRate(44100);
     format.setChannelCount(1);
@@ -129,8 +136,10 @@ bool SoundWorker::openOutput(Output& out)
     out.framesWritten = 0;
     if (!out.io || out.sink->error() != QAudio::NoError) {
         closeOutput(out);
+        lastFailure.start();
         return false;
     }
+    lastFailure.invalidate();
     return true;
 }
 

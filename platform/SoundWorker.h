@@ -46,6 +46,7 @@ private:
 
     std::array<Output, 2> outputs;
     QTimer timer;
+    QElapsedTimer lastFailure; // the last time no device could be opened
 };
 
 // Converts signed 16-bit mono samples to the given format (rate, channels, sample type).
