@@ -128,6 +128,11 @@ private slots:
         QCOMPARE(colourFromRef(s.runningTextBackground), QColor(192, 192, 192));
         QCOMPARE(makeBackgroundBrush(s.keyboardBackground).color(), QColor(255, 255, 0));
         QCOMPARE(makeBackgroundBrush(s.keyboardBackground).style(), Qt::SolidPattern);
+
+        writeAll(path(), "[Schrift]\r\nLColor=1\r\nTColor=2\r\n");
+        loadSettings(s, path());
+        QCOMPARE(s.runningTextColour, 1); // the traffic-light colours, not a colour
+        QCOMPARE(makeBackgroundBrush(s.keyboardBackground).textureImage(), backgroundPattern(2));
     }
 
     void unusableTempoGivesTheDefault_data()
