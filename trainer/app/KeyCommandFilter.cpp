@@ -1,0 +1,44 @@
+#include "trainer/app/KeyCommandFilter.h"
+
+#include "platform/KeyTranslator.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+KeyCommandFilter::KeyCommandFilter(QWidget& window, std::function<void(int)> commandHandler)
+    : QObject(&window)
+    , mainWindow(window)
+    , command(std::move(commandHandler))
+{
+}
+
+bool KeyCommandFilter::belongsToMainWindow(QObject* watched) const
+{
+    if (watched->isWidgetType())
+        return static_cast<QWidget*>(watched)->window() == &mainWindow;
+    if (watched->isWindowType())
+        return static_cast<QWindow*>(watched) == mainWindow.windowHandle();
+    return false;
+}
+
+bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    if (!belongsToMainWindow(watched))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto id = platform::translateKey(
+        {key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey()});
+    if (!id)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Claim the key so no shortcut takes it; the key press follows.
+        event->accept();
+        return true;
+    }
+    command(*id);
+    return true;
+}
