@@ -3,8 +3,12 @@
 #include "platform/KeyTranslator.h"
 
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QWidget>
 #include <QWindow>
+
+// QT_LOGGING_RULES="tastavox.keys.debug=true" shows what the desktop delivers for each key.
+Q_LOGGING_CATEGORY(keyLog, "tastavox.keys", QtWarningMsg)
 
 KeyCommandFilter::KeyCommandFilter(QWidget& window, std::function<void(int)> commandHandler)
     : QObject(&window)
@@ -32,6 +36,10 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const auto id = platform::translateKey(
         {key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey()});
+    if (type == QEvent::KeyPress)
+        qCDebug(keyLog) << "key" << Qt::hex << key->key() << "modifiers" << key->modifiers() << "text" << key->text()
+                        << "scan" << Qt::dec << key->nativeScanCode() << "keysym" << Qt::hex << key->nativeVirtualKey()
+                        << "->" << Qt::dec << id.value_or(-1);
     if (!id)
         return false;
     if (type == QEvent::ShortcutOverride) {

@@ -13,18 +13,22 @@ void paintLightGreyOnBlack(QWidget* w)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, QColor(192, 192, 192));
-    pal.setColor(QPalette::Light, QColor(96, 96, 96));
-    pal.setColor(QPalette::Dark, QColor(48, 48, 48));
+    pal.setColor(QPalette::Light, QColor(224, 224, 224));
+    pal.setColor(QPalette::Dark, QColor(64, 64, 64));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
 
-QLabel* makeStatic(QWidget& parent, Qt::Alignment alignment, const QString& text)
+// The statistic fields overlap their neighbours a little; their black border on the black band
+// is as invisible as it always was, so only the two fields on the background get a visible one.
+enum class Border { onBand, onBackground };
+
+QLabel* makeStatic(QWidget& parent, Qt::Alignment alignment, const QString& text, Border border)
 {
     auto* label = new QLabel(text, &parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFrameStyle(border == Border::onBackground ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     label->setLineWidth(1);
     label->setMargin(2);
     paintLightGreyOnBlack(label);
@@ -51,9 +55,9 @@ ScreenKeyboard::ScreenKeyboard(QWidget& parent, const KeyboardGeometry& geometry
             w = b;
             break;
         }
-        case ControlKind::label: w = makeStatic(parent, Qt::AlignRight, place.caption); break;
-        case ControlKind::value: w = makeStatic(parent, Qt::AlignLeft, place.caption); break;
-        case ControlKind::field: w = makeStatic(parent, Qt::AlignHCenter, place.caption); break;
+        case ControlKind::label: w = makeStatic(parent, Qt::AlignRight, place.caption, Border::onBand); break;
+        case ControlKind::value: w = makeStatic(parent, Qt::AlignLeft, place.caption, Border::onBand); break;
+        case ControlKind::field: w = makeStatic(parent, Qt::AlignHCenter, place.caption, Border::onBackground); break;
         case ControlKind::strip: w = runningText = new RunningTextStrip(&parent); break;
         }
         w->setGeometry(place.rect);
