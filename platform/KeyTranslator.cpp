@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 
 // X11 key codes (evdev) of the two dead keys of the German layout: the key left of "1"
-// and the key left of Backspace.
+// and the key left of Backspace; used only when neither key nor keysym is known.
 constexpr uint32_t circumflexKeyCode = 49;
 constexpr uint32_t acuteKeyCode = 21;
 
@@ -22,21 +22,23 @@ std::optional<int> deadKeyCommand(const KeyPress& p)
         case keysymDeadCircumflex: key = Qt::Key_Dead_Circumflex; break;
         case keysymDeadAcute: key = Qt::Key_Dead_Acute; break;
         case keysymDeadGrave: key = Qt::Key_Dead_Grave; break;
-        default: break;
+        default:
+            // Nothing but the physical key is known.
+            if (p.nativeScanCode == circumflexKeyCode)
+                return 94;
+            if (p.nativeScanCode == acuteKeyCode)
+                return 180;
+            return std::nullopt;
         }
     }
-    if (key != Qt::Key_Dead_Circumflex && key != Qt::Key_Dead_Acute && key != Qt::Key_Dead_Grave)
-        return std::nullopt;
-    // Alt Gr reaches further dead keys (Alt Gr+ä is a dead circumflex); the physical key
-    // tells them apart when the platform reports it.
-    if (p.nativeScanCode != 0) {
-        if (p.nativeScanCode == circumflexKeyCode)
-            return 94;
-        if (p.nativeScanCode == acuteKeyCode)
-            return 180;
-        return std::nullopt;
+    // Further dead keys (Alt Gr+ä, Alt Gr++, ...) come with the Alt Gr modifier, which
+    // translateKey has already turned away.
+    switch (key) {
+    case Qt::Key_Dead_Circumflex: return 94;
+    case Qt::Key_Dead_Acute:
+    case Qt::Key_Dead_Grave: return 180;
+    default: return std::nullopt;
     }
-    return key == Qt::Key_Dead_Circumflex ? 94 : 180;
 }
 
 } // namespace

@@ -55,15 +55,17 @@ private slots:
         QTest::newRow("dead acute") << press(Qt::Key_Dead_Acute, "", {}, acuteKey, 0xfe51) << 180;
         QTest::newRow("Shift+acute dead grave") << press(Qt::Key_Dead_Grave, "", shift, acuteKey, 0xfe50) << 180;
         QTest::newRow("dead acute, key code unknown") << press(Qt::Key_Dead_Acute, "") << 180;
-        QTest::newRow("dead key by keysym only") << press(0, "", {}, circumflexKey, 0xfe52) << 94;
+        QTest::newRow("dead key by keysym only") << press(0, "", {}, 0, 0xfe52) << 94;
+        QTest::newRow("acute key by key code only") << press(Qt::Key_unknown, "", {}, acuteKey) << 180;
+        QTest::newRow("dead key on a remapped key code") << press(Qt::Key_Dead_Acute, "", {}, 8, 0xfe51) << 180;
         QTest::newRow("acute without dead keys") << press(Qt::Key_acute, QString(QChar(0xB4))) << 180;
         QTest::newRow("Alt Gr+q @") << press(Qt::Key_At, "@") << -1;
         QTest::newRow("Alt Gr+e euro") << press(Qt::Key_unknown, QString(QChar(0x20AC))) << -1;
         QTest::newRow("Alt Gr+sharp s backslash") << press(Qt::Key_Backslash, "\\") << -1;
         QTest::newRow("Alt Gr+< bar") << press(Qt::Key_Bar, "|") << -1;
         QTest::newRow("Alt Gr+ae dead circumflex")
-            << press(Qt::Key_Dead_Circumflex, "", {}, aUmlautKey, 0xfe52) << -1;
-        QTest::newRow("Alt Gr as group switch") << press(Qt::Key_Q, "q", Qt::GroupSwitchModifier) << -1;
+            << press(Qt::Key_Dead_Circumflex, "", Qt::GroupSwitchModifier, aUmlautKey, 0xfe52) << -1;
+        QTest::newRow("Alt Gr+q as X reports it") << press(Qt::Key_Q, "q", Qt::GroupSwitchModifier) << -1;
         QTest::newRow("Ctrl+a") << press(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier) << -1;
         QTest::newRow("Alt+d menu") << press(Qt::Key_D, "d", Qt::AltModifier) << -1;
         QTest::newRow("space") << press(Qt::Key_Space, " ") << 32;

@@ -2,7 +2,9 @@
 
 #include "platform/KeyTranslator.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QLoggingCategory>
 #include <QWidget>
 #include <QWindow>
@@ -32,6 +34,9 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     if (!belongsToMainWindow(watched))
+        return false;
+    // After Alt the menu bar walks its items with the keyboard, as a menu loop would.
+    if (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const auto id = platform::translateKey(
