@@ -178,6 +178,37 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("DER TASTAVOX"));
     }
 
+    void passingTheMenuBarWithTheMouseStopsNothing()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.state.exerciseRunning = true;
+        w.startTimer(100, 300);
+        QTest::mouseMove(w.menuBar(), w.menuBar()->actionGeometry(w.menuBar()->actions().at(1)).center());
+        QTest::mouseMove(w.menuBar(), w.menuBar()->actionGeometry(w.menuBar()->actions().at(2)).center());
+        QVERIFY(w.timerActive(100));
+        QCOMPARE(w.windowTitle(), QStringLiteral("DER TASTAVOX"));
+    }
+
+    void timersByIdentifier()
+    {
+        Fixture f;
+        TrainerWindow& w = f.w();
+        QCOMPARE(w.timerInterval(100), 0);
+        w.startTimer(100, 250);
+        QVERIFY(w.timerActive(100));
+        QCOMPARE(w.timerInterval(100), 250);
+        w.startTimer(100, -40); // never faster than the platform's 10 ms
+        QCOMPARE(w.timerInterval(100), 10);
+        w.stopTimer(100);
+        QVERIFY(!w.timerActive(100));
+        w.stopTimer(555); // unknown: nothing happens
+        f.services.clock.dateTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5));
+        w.startTimer(102, 10);
+        QTRY_COMPARE(w.statusText(2), QStringLiteral(" 04:05") + QString(14, ' '));
+    }
+
     void menuGreyingByPosition()
     {
         Fixture f;

@@ -36,6 +36,7 @@ namespace {
 const QString lessonsMethodText = QStringLiteral("Trainingsmethode : Lektionen");
 const QString trainerHelp = QStringLiteral("FINGRAFO.HLP");
 const QString idleSpaceCaption = QStringLiteral("STARTEN mit Leertaste");
+constexpr int minimumTimerPeriod = 10;
 
 int screenWidthFor(const QWidget& w)
 {
@@ -169,7 +170,12 @@ void TrainerWindow::connectMenu()
         // The "&Galgenraten" submenu title is highlighted like an item without a hint.
         connect(m->menuAction(), &QAction::hovered, this, [this] { showHint(0); });
     }
-    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) { showHint(MainMenu::commandOf(a)); });
+    // The bar also reports a mouse merely passing over it; only a bar walked with the keyboard
+    // (after Alt) counts as an open menu. Opened popups report themselves above.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        if (menuBar()->hasFocus())
+            showHint(MainMenu::commandOf(a));
+    });
 }
 
 // ---- commands ----
@@ -414,7 +420,9 @@ void TrainerWindow::startTimer(int id, int periodMs)
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, id] { onTimer(id); });
     }
-    timer->start(std::max(periodMs, 0));
+    // The old window timers never fired faster than every 10 ms; a zero period would
+    // otherwise flood the strip with text on every pass of the event loop.
+    timer->start(std::max(periodMs, minimumTimerPeriod));
 }
 
 void TrainerWindow::stopTimer(int id)

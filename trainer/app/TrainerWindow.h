@@ -45,7 +45,7 @@ public:
     QWidget* control(int id) const;
     QAction* menuAction(int id) const;
     bool timerActive(int id) const;
-    int timerInterval(int id) const;   // 0 when the timer was never started
+    int timerInterval(int id) const;   // 0 when the timer was never started; at least 10 ms
     QString statusText(int field) const;
     QString restingTitle() const { return restTitle; }
     // Part of the user selection: "IHR TASTAVOX - " and the name once a user is chosen.
