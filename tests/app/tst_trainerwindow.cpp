@@ -3,6 +3,8 @@
 #include "trainer/app/TrainerWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -183,10 +185,14 @@ private slots:
         Fixture f;
         f.showWindow();
         TrainerWindow& w = f.w();
-        w.state.exerciseRunning = true;
-        w.startTimer(100, 300);
-        QTest::mouseMove(w.menuBar(), w.menuBar()->actionGeometry(w.menuBar()->actions().at(1)).center());
-        QTest::mouseMove(w.menuBar(), w.menuBar()->actionGeometry(w.menuBar()->actions().at(2)).center());
+        w.state.demoRunning = true;
+        w.startTimer(100, 200);
+        for (int position : {1, 2}) {
+            const QPoint at = w.menuBar()->actionGeometry(w.menuBar()->actions().at(position)).center();
+            QMouseEvent move(QEvent::MouseMove, at, w.menuBar()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(w.menuBar(), &move);
+        }
         QVERIFY(w.timerActive(100));
         QCOMPARE(w.windowTitle(), QStringLiteral("DER TASTAVOX"));
     }

@@ -167,9 +167,10 @@ void TrainerWindow::connectMenu()
     for (QMenu* m : menu->allMenus()) {
         connect(m, &QMenu::aboutToShow, this, [this] { showHint(0); });
         connect(m, &QMenu::aboutToHide, this, [this] { showHint(0); });
-        // The "&Galgenraten" submenu title is highlighted like an item without a hint.
-        connect(m->menuAction(), &QAction::hovered, this, [this] { showHint(0); });
     }
+    // The "&Galgenraten" submenu title is highlighted like an item without a hint.
+    QMenu* game = menu->allMenus().back();
+    connect(game->menuAction(), &QAction::hovered, this, [this] { showHint(0); });
     // The bar also reports a mouse merely passing over it; only a bar walked with the keyboard
     // (after Alt) counts as an open menu. Opened popups report themselves above.
     connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
