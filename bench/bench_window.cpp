@@ -63,6 +63,24 @@ void BM_RunningTextFrame(benchmark::State& s)
 }
 BENCHMARK(BM_RunningTextFrame)->Unit(benchmark::kMicrosecond);
 
+// Start-up share of the window itself: construction (paths, keyboard, menu, information
+// dialog answered at once, settings, fonts) up to its first paint.
+void BM_WindowStartUp(benchmark::State& s)
+{
+    QTemporaryDir dir;
+    QFile lessons(dir.filePath(QStringLiteral("FINGRAFO.DAT")));
+    lessons.open(QIODevice::WriteOnly);
+    lessons.close();
+    for (auto _ : s) {
+        TrainerWindow w(dir.path());
+        w.show();
+        while (!(w.windowHandle() && w.windowHandle()->isExposed()))
+            QCoreApplication::processEvents();
+        w.repaint();
+    }
+}
+BENCHMARK(BM_WindowStartUp)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
