@@ -1,5 +1,6 @@
 #include "trainer/app/ScreenKeyboard.h"
 
+#include "trainer/app/KeyButton.h"
 #include "trainer/app/RunningTextStrip.h"
 
 #include <QLabel>
@@ -47,9 +48,7 @@ ScreenKeyboard::ScreenKeyboard(QWidget& parent, const KeyboardGeometry& geometry
         QWidget* w = nullptr;
         switch (place.kind) {
         case ControlKind::keyButton: {
-            auto* b = new QPushButton(place.caption, &parent);
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setAutoDefault(false);
+            auto* b = new KeyButton(place.caption, &parent);
             QObject::connect(b, &QPushButton::clicked, b, [onClick] { onClick(); });
             isButton[place.id] = true;
             w = b;
