@@ -71,6 +71,7 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     // window on screen.
     QTimer::singleShot(0, this, [this] { platform::services().wav->playAsync(state.programDir + "ZIRPO.WAV"); });
 
+    // The information dialog chooses the user; everything read below comes from that user's files.
     showUserDialog();
     state.lessonNumber = readLessonNumber(state.currentUser, state.settingsPath);
     state.methodText = lessonsMethodText;
