@@ -3,10 +3,10 @@
 #include "trainer/app/TrainerWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>

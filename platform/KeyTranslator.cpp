@@ -19,9 +19,15 @@ std::optional<int> deadKeyCommand(const KeyPress& p)
     int key = p.key;
     if (key == 0 || key == Qt::Key_unknown) {
         switch (p.nativeVirtualKey) {
-        case keysymDeadCircumflex: key = Qt::Key_Dead_Circumflex; break;
-        case keysymDeadAcute: key = Qt::Key_Dead_Acute; break;
-        case keysymDeadGrave: key = Qt::Key_Dead_Grave; break;
+        case keysymDeadCircumflex:
+            key = Qt::Key_Dead_Circumflex;
+            break;
+        case keysymDeadAcute:
+            key = Qt::Key_Dead_Acute;
+            break;
+        case keysymDeadGrave:
+            key = Qt::Key_Dead_Grave;
+            break;
         default:
             // Nothing but the physical key is known.
             if (p.nativeScanCode == circumflexKeyCode)
@@ -34,10 +40,13 @@ std::optional<int> deadKeyCommand(const KeyPress& p)
     // Further dead keys (Alt Gr+ä, Alt Gr++, ...) come with the Alt Gr modifier, which
     // translateKey has already turned away.
     switch (key) {
-    case Qt::Key_Dead_Circumflex: return 94;
+    case Qt::Key_Dead_Circumflex:
+        return 94;
     case Qt::Key_Dead_Acute:
-    case Qt::Key_Dead_Grave: return 180;
-    default: return std::nullopt;
+    case Qt::Key_Dead_Grave:
+        return 180;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -52,31 +61,67 @@ std::optional<int> commandOfCharacter(char16_t ch)
     if (ch >= u'0' && ch <= u'9')
         return int(ch);
     switch (ch) {
-    case u'=': return '0';
-    case u'!': return '1';
-    case u'"': return '2';
-    case u'\u00A7': return '3';   // §
-    case u'$': return '4';
-    case u'%': return '5';
-    case u'&': return '6';
-    case u'/': return '7';
-    case u'(': return '8';
-    case u')': return '9';
-    case u'#': case u'\'': return '#';
-    case u'-': case u'_': return '-';
-    case u'+': case u'*': return '+';
-    case u',': case u';': return ',';
-    case u'.': case u':': return '.';
-    case u'<': case u'>': return '<';
-    case u'\u00FC': case u'\u00DC': return 252; // ü Ü
-    case u'\u00F6': case u'\u00D6': return 246; // ö Ö
-    case u'\u00E4': case u'\u00C4': return 228; // ä Ä
-    case u'\u00DF': case u'?': return 223;      // ß ?
+    case u'=':
+        return '0';
+    case u'!':
+        return '1';
+    case u'"':
+        return '2';
+    case u'\u00A7':
+        return '3'; // §
+    case u'$':
+        return '4';
+    case u'%':
+        return '5';
+    case u'&':
+        return '6';
+    case u'/':
+        return '7';
+    case u'(':
+        return '8';
+    case u')':
+        return '9';
+    case u'#':
+    case u'\'':
+        return '#';
+    case u'-':
+    case u'_':
+        return '-';
+    case u'+':
+    case u'*':
+        return '+';
+    case u',':
+    case u';':
+        return ',';
+    case u'.':
+    case u':':
+        return '.';
+    case u'<':
+    case u'>':
+        return '<';
+    case u'\u00FC':
+    case u'\u00DC':
+        return 252; // ü Ü
+    case u'\u00F6':
+    case u'\u00D6':
+        return 246; // ö Ö
+    case u'\u00E4':
+    case u'\u00C4':
+        return 228; // ä Ä
+    case u'\u00DF':
+    case u'?':
+        return 223; // ß ?
     // The two dead-key positions when the layout gives them as plain characters.
-    case u'^': case u'\u00B0': return 94;       // ^ °
-    case u'\u00B4': case u'`': return 180;      // ´ `
-    case u' ': return keycmd::space;
-    default: return std::nullopt;
+    case u'^':
+    case u'\u00B0':
+        return 94; // ^ °
+    case u'\u00B4':
+    case u'`':
+        return 180; // ´ `
+    case u' ':
+        return keycmd::space;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -84,21 +129,28 @@ std::optional<int> translateKey(const KeyPress& p)
 {
     // Ctrl and Alt combinations belong to the menu (mnemonics) and the desktop; Alt Gr
     // characters have no entry. Shift is read separately and blocks nothing.
-    const Qt::KeyboardModifiers blocking = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier
-                                           | Qt::GroupSwitchModifier;
+    const Qt::KeyboardModifiers blocking
+        = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier;
     if (p.modifiers & blocking)
         return std::nullopt;
     // Keys named by the key itself; the keypad's Enter counts as Enter.
     switch (p.key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return keycmd::enter;
-    case Qt::Key_Backspace: return keycmd::backspace;
+    case Qt::Key_Enter:
+        return keycmd::enter;
+    case Qt::Key_Backspace:
+        return keycmd::backspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return keycmd::tab;
-    case Qt::Key_Escape: return keycmd::quit;
-    case Qt::Key_F1: return keycmd::help;
-    case Qt::Key_F2: return keycmd::tempo;
-    default: break;
+    case Qt::Key_Backtab:
+        return keycmd::tab;
+    case Qt::Key_Escape:
+        return keycmd::quit;
+    case Qt::Key_F1:
+        return keycmd::help;
+    case Qt::Key_F2:
+        return keycmd::tempo;
+    default:
+        break;
     }
     if (p.key == Qt::Key_Space)
         return keycmd::space;

@@ -10,11 +10,11 @@
 namespace platform {
 
 struct KeyPress {
-    int key = 0;                           // Qt::Key
+    int key = 0; // Qt::Key
     Qt::KeyboardModifiers modifiers;
-    QString text;                          // what the layout produced; empty for dead keys
-    uint32_t nativeScanCode = 0;           // X11/evdev key code, 0 when unknown
-    uint32_t nativeVirtualKey = 0;         // X11 keysym, 0 when unknown
+    QString text; // what the layout produced; empty for dead keys
+    uint32_t nativeScanCode = 0; // X11/evdev key code, 0 when unknown
+    uint32_t nativeVirtualKey = 0; // X11 keysym, 0 when unknown
 };
 
 // Commands of the keys that are not characters.
@@ -23,9 +23,9 @@ inline constexpr int backspace = 8;
 inline constexpr int tab = 9;
 inline constexpr int space = 32;
 inline constexpr int enter = 140;
-inline constexpr int help = 541;    // F1
-inline constexpr int tempo = 521;   // F2
-inline constexpr int quit = 502;    // Esc
+inline constexpr int help = 541; // F1
+inline constexpr int tempo = 521; // F2
+inline constexpr int quit = 502; // Esc
 } // namespace keycmd
 
 // The command of a key press, or nothing when the key has no entry (Alt Gr characters,

@@ -55,7 +55,7 @@ private slots:
     void keysNeverOverlap_data()
     {
         QTest::addColumn<int>("screenWidth");
-        for (int w : {640, 800, 1024, 1280, 1366, 1920})
+        for (int w : { 640, 800, 1024, 1280, 1366, 1920 })
             QTest::addRow("%d", w) << w;
     }
     void keysNeverOverlap()
@@ -70,13 +70,13 @@ private slots:
         const int right = screenWidth - g.unit / 3;
         for (const ControlPlace* k : keys) {
             QVERIFY2(k->rect.left() >= g.unit / 3 && k->rect.left() + k->rect.width() <= right,
-                     qPrintable(QString::number(k->id)));
+                qPrintable(QString::number(k->id)));
             for (const ControlPlace* other : keys)
                 if (other != k)
                     QVERIFY2(!k->rect.intersects(other->rect),
-                             qPrintable(QStringLiteral("%1 and %2").arg(k->id).arg(other->id)));
+                        qPrintable(QStringLiteral("%1 and %2").arg(k->id).arg(other->id)));
         }
-        for (int id : {8, 140, 356, 355})
+        for (int id : { 8, 140, 356, 355 })
             QCOMPARE(g.find(id)->rect.left() + g.find(id)->rect.width(), right);
     }
 

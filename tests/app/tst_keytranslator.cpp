@@ -14,7 +14,7 @@ constexpr uint32_t aUmlautKey = 48;
 
 KeyPress press(int key, const QString& text, Qt::KeyboardModifiers mods = {}, uint32_t scan = 0, uint32_t keysym = 0)
 {
-    return KeyPress{key, mods, text, scan, keysym};
+    return KeyPress { key, mods, text, scan, keysym };
 }
 } // namespace
 

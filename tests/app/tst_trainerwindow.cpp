@@ -4,11 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,9 +58,9 @@ private slots:
         QCOMPARE(w.state.lessonStatsPath, dir + "STATIST.DAT");
         QCOMPARE(w.state.keyStatsPath, dir + "IDB.DAT");
         QVERIFY(f.services.dialogs.boxes.empty());
-        QCOMPARE(f.services.dialogs.dialogsRun, std::vector<QString>{QStringLiteral("ABOUT")});
+        QCOMPARE(f.services.dialogs.dialogsRun, std::vector<QString> { QStringLiteral("ABOUT") });
         QCoreApplication::processEvents();
-        QCOMPARE(f.services.wav.played, std::vector<QString>{dir + "ZIRPO.WAV"});
+        QCOMPARE(f.services.wav.played, std::vector<QString> { dir + "ZIRPO.WAV" });
 
         QCOMPARE(w.controlText(252), QStringLiteral("Ü"));
         QCOMPARE(w.controlText(246), QStringLiteral("Ö"));
@@ -81,7 +81,7 @@ private slots:
         const auto& boxes = f.services.dialogs.boxes;
         QCOMPARE(int(boxes.size()), 1);
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("Kann die Datei FINGRAFO.DAT nicht finden! FINGRAFO.DAT muß "
-                                                         "sich im gleichem Verzeichnis befinden wie FINGRAFO.EXE!")));
+                                                        "sich im gleichem Verzeichnis befinden wie FINGRAFO.EXE!")));
         QVERIFY(boxes[0].text.contains(QStringLiteral("angeben.\rFalls Sie die Datei nicht besitzen")));
         QCOMPARE(boxes[0].title, f.dir.path() + "/FINGRAFO.DAT");
         QCOMPARE(boxes[0].style, platform::mb::Ok | platform::mb::IconStop);
@@ -104,7 +104,7 @@ private slots:
         // The engine's stopDemo clears the flag; once the demo is over Esc asks.
         w.state.demoRunning = false;
 
-        dialogs.answers = {platform::answer::No};
+        dialogs.answers = { platform::answer::No };
         QTest::keyClick(w.control(32), Qt::Key_Escape);
         QCOMPARE(int(dialogs.boxes.size()), 1);
         QCOMPARE(dialogs.boxes[0].text, QStringLiteral("Wollen Sie wirklich aufhören ?"));
@@ -113,11 +113,11 @@ private slots:
         QCOMPARE(dialogs.boxes[0].beepBefore, 40);
         QVERIFY(w.isVisible());
 
-        dialogs.answers = {platform::answer::Yes};
+        dialogs.answers = { platform::answer::Yes };
         w.command(502);
         QCOMPARE(int(dialogs.boxes.size()), 2);
         QVERIFY(!w.isVisible());
-        QCOMPARE(f.services.help.closed, std::vector<QString>{QStringLiteral("FINGRAFO.HLP")});
+        QCOMPARE(f.services.help.closed, std::vector<QString> { QStringLiteral("FINGRAFO.HLP") });
     }
 
     void closingDuringAnExerciseAsksAndKeepsTheWindow()
@@ -126,7 +126,7 @@ private slots:
         f.showWindow();
         TrainerWindow& w = f.w();
         w.state.exerciseRunning = true;
-        f.services.dialogs.answers = {platform::answer::Yes};
+        f.services.dialogs.answers = { platform::answer::Yes };
         QVERIFY(!w.close());
         const auto& boxes = f.services.dialogs.boxes;
         QCOMPARE(int(boxes.size()), 1);
@@ -187,10 +187,10 @@ private slots:
         TrainerWindow& w = f.w();
         w.state.demoRunning = true;
         w.startTimer(100, 200);
-        for (int position : {1, 2}) {
+        for (int position : { 1, 2 }) {
             const QPoint at = w.menuBar()->actionGeometry(w.menuBar()->actions().at(position)).center();
-            QMouseEvent move(QEvent::MouseMove, at, w.menuBar()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
+            QMouseEvent move(
+                QEvent::MouseMove, at, w.menuBar()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(w.menuBar(), &move);
         }
         QVERIFY(w.timerActive(100));
@@ -225,7 +225,7 @@ private slots:
         for (QAction* a : bar)
             if (a->menu() && !a->isEnabled())
                 greyed << a->text();
-        QCOMPARE(greyed, (QStringList{"&Trainiere", "&Auswertung", "Too&ls", "E&xtras", "&Hilfe"}));
+        QCOMPARE(greyed, (QStringList { "&Trainiere", "&Auswertung", "Too&ls", "E&xtras", "&Hilfe" }));
         w.runHighscoreStep();
         for (QAction* a : bar)
             QVERIFY(a->isEnabled());

@@ -14,7 +14,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Über den TASTAVOX"));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap(QStringLiteral(":/FINGRICO.png")).scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
+    icon->setPixmap(
+        QPixmap(QStringLiteral(":/FINGRICO.png")).scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* name = new QLabel(QStringLiteral("TASTAVOX"), this);
@@ -23,16 +24,15 @@ AboutDialog::AboutDialog(QWidget* parent)
     big.setBold(true);
     name->setFont(big);
 
-    const QString version = QCoreApplication::applicationVersion().isEmpty()
-                                ? QStringLiteral("1.0")
-                                : QCoreApplication::applicationVersion();
+    const QString version = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0")
+                                                                             : QCoreApplication::applicationVersion();
     auto* text = new QLabel(QStringLiteral("Der Zehn-Finger-Tastaturtrainer\n"
                                            "für die deutsche Tastatur\n\n"
                                            "Version %1\n\n"
                                            "Lektionen, Fingertraining, eigene Textvorlagen und Diktat,\n"
                                            "mit Auswertung, Statistik und Highscore.")
                                 .arg(version),
-                            this);
+        this);
     text->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

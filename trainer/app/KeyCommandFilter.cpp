@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QLoggingCategory>
+#include <QMenuBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -40,7 +40,7 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const auto id = platform::translateKey(
-        {key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey()});
+        { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
     if (type == QEvent::KeyPress)
         qCDebug(keyLog) << "key" << Qt::hex << key->key() << "modifiers" << key->modifiers() << "text" << key->text()
                         << "scan" << Qt::dec << key->nativeScanCode() << "keysym" << Qt::hex << key->nativeVirtualKey()

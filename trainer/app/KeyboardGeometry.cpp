@@ -17,7 +17,7 @@ struct RowBuilder {
     KeyboardGeometry& g;
     void key(int id, int x, int y, int w, int h, const QString& caption)
     {
-        g.controls.push_back({id, ControlKind::keyButton, QRect(x, y, w, h), caption});
+        g.controls.push_back({ id, ControlKind::keyButton, QRect(x, y, w, h), caption });
     }
     // Character keys one step (U + 1) apart from x; returns the x of the next step.
     int characterKeys(const char16_t* keys, int x, int y)
@@ -57,7 +57,7 @@ KeyboardGeometry keyboardGeometry(int w)
     const int r = w - m;
     g.unit = u;
     g.windowSize = QSize(w, mulDiv(w, 64, 100));
-    RowBuilder b{g};
+    RowBuilder b { g };
 
     const int y0 = mulDiv(u, 3, 2);
     int x = b.characterKeys(u"^1234567890\u00DF\u00B4", m, y0);
@@ -87,15 +87,16 @@ KeyboardGeometry keyboardGeometry(int w)
     b.key(354, mulDiv(u, 23, 2), y4, 2 * u, u, QStringLiteral("Alt Gr"));
     b.key(355, 14 * u, y4, r - 14 * u, u, QStringLiteral("Strg"));
 
-    g.controls.push_back({400, ControlKind::strip, QRect(mulDiv(u, 3, 2), u / 4, 13 * u, u), {}});
+    g.controls.push_back({ 400, ControlKind::strip, QRect(mulDiv(u, 3, 2), u / 4, 13 * u, u), {} });
     const int fieldY = u / 4 + u / 10;
     const int fieldH = u - 2 * (u / 10);
-    g.controls.push_back({401, ControlKind::field, QRect(u / 3, fieldY, u, fieldH), {}});
-    g.controls.push_back({402, ControlKind::field, QRect(r - u, fieldY, u, fieldH), {}});
+    g.controls.push_back({ 401, ControlKind::field, QRect(u / 3, fieldY, u, fieldH), {} });
+    g.controls.push_back({ 402, ControlKind::field, QRect(r - u, fieldY, u, fieldH), {} });
 
     g.statisticBand = QRect(0, mulDiv(u, 137, 20), w, mulDiv(u, 30, 18));
 
-    static const char* const labels[6] = {"Richtig :", "Falsch :", "Fehler :", "Anschl/min :", "Tempo :", "Lektion :"};
+    static const char* const labels[6]
+        = { "Richtig :", "Falsch :", "Fehler :", "Anschl/min :", "Tempo :", "Lektion :" };
     for (int k = 0; k < 6; ++k) {
         const int c = k / 2;
         const int row = k % 2;
@@ -103,10 +104,10 @@ KeyboardGeometry keyboardGeometry(int w)
         const int h = mulDiv(u, 2, 3);
         const int e = k == 3 ? u : 0;
         const int f = k == 1 ? u : 0;
-        g.controls.push_back({311 + k, ControlKind::label,
-                              QRect(mulDiv(w, 2 * c + 1, 7) - u - e, y, w / 7 + e, h), QString::fromUtf8(labels[k])});
-        g.controls.push_back({301 + k, ControlKind::value, QRect(mulDiv(w, 2 * c + 2, 7) - u + 5, y, w / 7 - f, h),
-                              QStringLiteral("0")});
+        g.controls.push_back({ 311 + k, ControlKind::label, QRect(mulDiv(w, 2 * c + 1, 7) - u - e, y, w / 7 + e, h),
+            QString::fromUtf8(labels[k]) });
+        g.controls.push_back({ 301 + k, ControlKind::value, QRect(mulDiv(w, 2 * c + 2, 7) - u + 5, y, w / 7 - f, h),
+            QStringLiteral("0") });
     }
     return g;
 }

@@ -9,7 +9,7 @@
 enum class ControlKind { keyButton, label, value, strip, field };
 
 struct ControlPlace {
-    int id = 0;          // 0 for the unnamed background band
+    int id = 0; // 0 for the unnamed background band
     ControlKind kind = ControlKind::keyButton;
     QRect rect;
     QString caption;
@@ -17,7 +17,7 @@ struct ControlPlace {
 
 struct KeyboardGeometry {
     int screenWidth = 0;
-    int unit = 0;        // key size U
+    int unit = 0; // key size U
     QSize windowSize;
     QRect statisticBand; // black band behind the statistic fields
     std::vector<ControlPlace> controls;

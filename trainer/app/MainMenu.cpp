@@ -10,8 +10,8 @@ namespace {
 // asks for drawn menu-bar separators; this style only turns that on for the bar.
 class RightAlignHelpStyle final : public QProxyStyle {
 public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
     {
         if (hint == SH_DrawMenuBarSeparator)
             return 1;

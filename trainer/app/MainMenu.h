@@ -28,7 +28,7 @@ private:
     QMenu* addPopup(QMenuBar& bar, const QString& title, int position);
     QAction* addItem(QMenu* menu, int id, const QString& text);
 
-    std::array<QMenu*, popupCount> popups{};
-    std::array<QMenu*, popupCount + 1> menus{};
+    std::array<QMenu*, popupCount> popups {};
+    std::array<QMenu*, popupCount + 1> menus {};
     std::map<int, QAction*> items;
 };

@@ -13,8 +13,8 @@ RunningTextStrip::RunningTextStrip(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RunningTextStrip::paintText(const QString& text, const QFont& font, const QColor& textColour,
-                                 const QColor& background)
+void RunningTextStrip::paintText(
+    const QString& text, const QFont& font, const QColor& textColour, const QColor& background)
 {
     const QSize size = contentsRect().size();
     if (size.isEmpty())
@@ -28,8 +28,8 @@ void RunningTextStrip::paintText(const QString& text, const QFont& font, const Q
         p.drawRect(0, 0, size.width() - 1, size.height() - 1);
         p.setFont(font);
         p.setPen(textColour);
-        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                   text);
+        p.drawText(
+            QRect(QPoint(0, 0), size), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
     }
     repaint();
 }
@@ -50,7 +50,8 @@ void RunningTextStrip::paintEvent(QPaintEvent* event)
         p.setPen(Qt::black);
         p.setBrush(emptyBackground);
         p.drawRect(inner.adjusted(0, 0, -1, -1));
-    } else {
+    }
+    else {
         p.drawPixmap(inner.topLeft(), picture);
     }
 }

@@ -22,5 +22,5 @@ protected:
 
 private:
     QPixmap picture;
-    QColor emptyBackground{192, 192, 192};
+    QColor emptyBackground { 192, 192, 192 };
 };

@@ -54,10 +54,18 @@ ScreenKeyboard::ScreenKeyboard(QWidget& parent, const KeyboardGeometry& geometry
             w = b;
             break;
         }
-        case ControlKind::label: w = makeStatic(parent, Qt::AlignRight, place.caption, Border::onBand); break;
-        case ControlKind::value: w = makeStatic(parent, Qt::AlignLeft, place.caption, Border::onBand); break;
-        case ControlKind::field: w = makeStatic(parent, Qt::AlignHCenter, place.caption, Border::onBackground); break;
-        case ControlKind::strip: w = runningText = new RunningTextStrip(&parent); break;
+        case ControlKind::label:
+            w = makeStatic(parent, Qt::AlignRight, place.caption, Border::onBand);
+            break;
+        case ControlKind::value:
+            w = makeStatic(parent, Qt::AlignLeft, place.caption, Border::onBand);
+            break;
+        case ControlKind::field:
+            w = makeStatic(parent, Qt::AlignHCenter, place.caption, Border::onBackground);
+            break;
+        case ControlKind::strip:
+            w = runningText = new RunningTextStrip(&parent);
+            break;
         }
         w->setGeometry(place.rect);
         w->setObjectName(QString::number(place.id));

@@ -28,7 +28,7 @@ public:
     void applyKeyboardFont(const QFont& font);
 
 private:
-    std::array<QWidget*, maxId> controls{};
-    std::array<bool, maxId> isButton{};
+    std::array<QWidget*, maxId> controls {};
+    std::array<bool, maxId> isButton {};
     RunningTextStrip* runningText = nullptr;
 };

@@ -31,7 +31,7 @@ QString StatusLine::text(int field) const
 
 QString StatusLine::dateText(const QDate& date)
 {
-    static const char* const days[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    static const char* const days[7] = { "So", "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
     return QStringLiteral("%1, %2.%3.%4  ")
         .arg(QLatin1String(days[date.dayOfWeek() % 7]))
         .arg(date.day())
@@ -42,7 +42,7 @@ QString StatusLine::dateText(const QDate& date)
 QString StatusLine::clockText(const QTime& time)
 {
     return QLatin1Char(' ') + twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute())
-           + QString(14, QLatin1Char(' '));
+        + QString(14, QLatin1Char(' '));
 }
 
 QPixmap StatusLine::buildStrip() const
@@ -74,8 +74,8 @@ void StatusLine::paintEvent(QPaintEvent*)
     p.setPen(Qt::black);
     const QFontMetrics fm(font());
     const int y = (height - fm.height()) / 2;
-    static constexpr int x[3] = {10, 110, 220};
+    static constexpr int x[3] = { 10, 110, 220 };
     for (int i = 0; i < 3; ++i)
         p.drawText(QRect(x[i], y, width() - x[i], fm.height()), Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip,
-                   texts[i]);
+            texts[i]);
 }

@@ -33,5 +33,5 @@ private:
 
     std::array<QString, 3> texts;
     QPixmap separator; // bitmap 102
-    QPixmap edges;     // bitmap 103
+    QPixmap edges; // bitmap 103
 };

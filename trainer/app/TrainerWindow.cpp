@@ -83,7 +83,7 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     state.pianoMode = false;
     state.studioMode = false;
     state.hangmanRunning = false;
-    state.drill = FingerDrillSettings{};
+    state.drill = FingerDrillSettings {};
     state.drill.spacing = 3;
     state.drill.drillLength = 300;
 
@@ -124,7 +124,7 @@ void TrainerWindow::checkLessonFile()
         .append(QStringLiteral("Arbeitsverzeichnis das TASTAVOX-Verzeichnis angeben.\rFalls Sie die Datei "))
         .append(QStringLiteral("nicht besitzen, schreiben Sie mir bitte. Adresse steht in der INFO-Box. "));
     beepMessageBox(state.settings.messageSounds, 20, this, m.text(), state.lessonFilePath,
-                   platform::mb::Ok | platform::mb::IconStop);
+        platform::mb::Ok | platform::mb::IconStop);
     state.lessonFilePath = QDir::current().absoluteFilePath(QStringLiteral("FINGRAFO.DAT"));
 }
 
@@ -190,35 +190,61 @@ void TrainerWindow::command(int id)
     }
     auto& services = platform::services();
     switch (id) {
-    case 501: engine.startExercise(); break;
+    case 501:
+        engine.startExercise();
+        break;
     case 502:
         if (state.demoRunning) {
             engine.stopDemo();
-        } else if (canClose()) {
+        }
+        else if (canClose()) {
             closeConfirmed = true;
             close();
         }
         break;
-    case 511: runLessonCommand(state, *this); break;
-    case 512: selectTrainingMethod(state, *this, 512); break;
+    case 511:
+        runLessonCommand(state, *this);
+        break;
+    case 512:
+        selectTrainingMethod(state, *this, 512);
+        break;
     case 515:
         state.dictationMode = !state.dictationMode;
         selectTrainingMethod(state, *this, 515);
         break;
-    case 521: runTempoCommand(state, *this, engine); break;
-    case 525: saveSettings(state.settings, state.clickMode, state.settingsPath); break;
-    case 526: startKeyboardSettings(); break;
-    case 533: engine.startDemo(); break;
-    case 541: showHelp(201, true); break;
-    case 547: showHelp(202, true); break;
-    case 543: showHelp(203, false); break;
-    case 544: showHelp(204, false); break;
+    case 521:
+        runTempoCommand(state, *this, engine);
+        break;
+    case 525:
+        saveSettings(state.settings, state.clickMode, state.settingsPath);
+        break;
+    case 526:
+        startKeyboardSettings();
+        break;
+    case 533:
+        engine.startDemo();
+        break;
+    case 541:
+        showHelp(201, true);
+        break;
+    case 547:
+        showHelp(202, true);
+        break;
+    case 543:
+        showHelp(203, false);
+        break;
+    case 544:
+        showHelp(204, false);
+        break;
     case 542:
         if (!state.exerciseRunning)
             services.help->showContents(QStringLiteral("WINHELP.HLP"));
         break;
-    case 546: showUserDialog(); break;
-    default: break; // commands of subsystems still to come
+    case 546:
+        showUserDialog();
+        break;
+    default:
+        break; // commands of subsystems still to come
     }
 }
 
@@ -270,15 +296,17 @@ bool TrainerWindow::canClose()
     const int style = platform::mb::YesNo | platform::mb::IconQuestion;
     if (state.demoRunning) {
         engine.stopDemo();
-    } else if (state.exerciseRunning) {
-        if (beepMessageBox(state.settings.messageSounds, 40, this, QStringLiteral("Wollen Sie mit der Lektion aufhören ?"),
-                           QStringLiteral("Übung beenden"), style)
+    }
+    else if (state.exerciseRunning) {
+        if (beepMessageBox(state.settings.messageSounds, 40, this,
+                QStringLiteral("Wollen Sie mit der Lektion aufhören ?"), QStringLiteral("Übung beenden"), style)
             == platform::answer::Yes)
             engine.endExercise();
-    } else {
+    }
+    else {
         allow = beepMessageBox(state.settings.messageSounds, 40, this, QStringLiteral("Wollen Sie wirklich aufhören ?"),
-                               QStringLiteral("TASTAVOX beenden"), style)
-                == platform::answer::Yes;
+                    QStringLiteral("TASTAVOX beenden"), style)
+            == platform::answer::Yes;
     }
     engine.pauseClock(PauseEdge::end);
     state.demoRunning = false;
@@ -325,7 +353,8 @@ bool TrainerWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         statusLine->setGeometry(0, client->height() - StatusLine::height, client->width(), StatusLine::height);
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -389,7 +418,8 @@ void TrainerWindow::setControlText(int id, const QString& text)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
         label->repaint();
-    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    }
+    else if (auto* button = qobject_cast<QPushButton*>(w)) {
         button->setText(text);
         button->repaint();
     }
@@ -448,7 +478,7 @@ int TrainerWindow::timerInterval(int id) const
 
 void TrainerWindow::setExerciseMenusEnabled(bool enabled)
 {
-    for (int position : {1, 2, 3, 5, 6})
+    for (int position : { 1, 2, 3, 5, 6 })
         menu->popup(position)->menuAction()->setEnabled(enabled);
 }
 

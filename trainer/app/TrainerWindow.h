@@ -37,7 +37,7 @@ public:
     ~TrainerWindow() override;
 
     TrainerState state;
-    ExerciseEngine engine{state, *this};
+    ExerciseEngine engine { state, *this };
 
     // Every command: keystrokes 0 ... 255 and menu commands 501 ... 552.
     void command(int id);
@@ -45,7 +45,7 @@ public:
     QWidget* control(int id) const;
     QAction* menuAction(int id) const;
     bool timerActive(int id) const;
-    int timerInterval(int id) const;   // 0 when the timer was never started; at least 10 ms
+    int timerInterval(int id) const; // 0 when the timer was never started; at least 10 ms
     QString statusText(int field) const;
     QString restingTitle() const { return restTitle; }
     // Part of the user selection: "IHR TASTAVOX - " and the name once a user is chosen.
@@ -80,9 +80,9 @@ public:
     void sendCommand(int id) override { command(id); }
     void showUserDialog() override;
     int runEvaluation() override;
-    void recordKeyResults() override {}
+    void recordKeyResults() override { }
     void runHighscoreStep() override;
-    void hangmanGuess(unsigned char) override {}
+    void hangmanGuess(unsigned char) override { }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
