@@ -49,15 +49,4 @@ done
 args+=(-draw "rectangle 8,22 23,23")
 convert "${args[@]}" KEYBOARD.png
 
-# BACKGROUND, BACKGROUND2, BACKGROUND3: 8 x 8 patterns behind the keyboard.
-convert -size 8x8 "xc:rgb(176,184,196)" -fill "rgb(160,168,182)" \
-  -draw "point 0,0" -draw "point 4,0" -draw "point 2,2" -draw "point 6,2" \
-  -draw "point 0,4" -draw "point 4,4" -draw "point 2,6" -draw "point 6,6" \
-  -define png:color-type=2 BACKGROUND.png
-convert -size 8x8 "xc:rgb(150,168,150)" -fill "rgb(136,154,136)" \
-  -draw "line 0,7 7,0" -draw "point 7,7" \
-  -define png:color-type=2 BACKGROUND2.png
-convert -size 8x8 "xc:rgb(196,186,170)" -fill "rgb(182,170,152)" \
-  -draw "rectangle 0,0 3,3" -draw "rectangle 4,4 7,7" \
-  -define png:color-type=2 BACKGROUND3.png
 echo "pictures written to $out"
