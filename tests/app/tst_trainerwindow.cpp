@@ -120,6 +120,30 @@ private slots:
         QCOMPARE(f.services.help.closed, std::vector<QString> { QStringLiteral("FINGRAFO.HLP") });
     }
 
+    void quittingKeepsTheLessonOnlyInTheLessonMethod_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("lessonAfterRestart");
+        QTest::newRow("lessons") << methodText << 7;
+        QTest::newRow("finger drill") << QStringLiteral("Trainingsmethode : Finger") << 1;
+    }
+    void quittingKeepsTheLessonOnlyInTheLessonMethod()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, lessonAfterRestart);
+        Fixture f;
+        f.showWindow();
+        f.w().state.methodText = method;
+        f.w().state.lessonNumber = 7;
+        f.services.dialogs.answers = {platform::answer::Yes};
+        f.w().command(502);
+        QVERIFY(!f.w().isVisible());
+
+        f.window = std::make_unique<TrainerWindow>(f.dir.path());
+        QCOMPARE(int(f.w().state.lessonNumber), lessonAfterRestart);
+        QCOMPARE(f.w().controlText(306), QString::number(lessonAfterRestart));
+    }
+
     void closingDuringAnExerciseAsksAndKeepsTheWindow()
     {
         Fixture f;
