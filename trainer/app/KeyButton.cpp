@@ -15,8 +15,5 @@ void KeyButton::paintEvent(QPaintEvent* event)
     if (!isDown())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 70, 170, 110));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(20, 70, 170, 110));
 }
