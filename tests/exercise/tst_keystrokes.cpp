@@ -183,7 +183,7 @@ private slots:
             rig.typeExpected(1000);
         QCOMPARE(rig.host.controlText(304), QStringLiteral("60"));
         // The keystroke right after the pause is timed without it.
-        QCOMPARE(rig.state.ex.keyTally['s'].averageTime, 667);
+        QCOMPARE(rig.state.ex.keyTally['s'].averageTime, 750); // 1000 ms each, as without a pause
     }
 
     void idleKeyIsShownAndBlankStarts()
