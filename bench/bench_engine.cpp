@@ -159,17 +159,17 @@ struct Rig {
         engine->startExercise();
         fillPending();
     }
-    // Back to 60 pending characters, far from the end of the run.
-    void fillPending()
+    // Back to the pending characters wanted, far from the end of the run.
+    void fillPending(int pending = 60)
     {
         auto& ex = state.ex;
         if (ex.feedIndex > 1500) {
             ex.feedIndex = 0;
             ex.partCorrect = 0;
         }
-        while (ex.pendingText.size() < 60)
+        while (ex.pendingText.size() < pending)
             ex.pendingText.append(ex.exerciseText[ex.feedIndex++]);
-        while (ex.pendingText.size() > 60)
+        while (ex.pendingText.size() > pending)
             ex.pendingText.chop(1);
     }
 
@@ -209,8 +209,9 @@ void timerTick(benchmark::State& bench)
 }
 BENCHMARK(timerTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Runs the running text through its own precise timer at 410 ms (fixed tempo, the strip kept
-// from filling) and reports how far the real periods stray from it.
+// Runs the running text through its own precise timer at 410 ms and reports how far the real
+// periods stray from it. Fixed tempo with the strip kept half full, so no redraw restarts the
+// timer and the period is the timer's own.
 int measureTickPeriod(int seconds)
 {
     Rig rig;
@@ -222,7 +223,7 @@ int measureTickPeriod(int seconds)
         const qint64 t = clock.nsecsElapsed();
         rig.engine->onTimer(100);
         rig.state.ex.pendingText.remove(0, 1);
-        rig.fillPending();
+        rig.fillPending(30);
         if (last >= 0)
             periods.push_back((t - last) / 1e6);
         last = t;
