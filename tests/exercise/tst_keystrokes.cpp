@@ -125,7 +125,7 @@ private slots:
         rig.host.highlights.clear();
         rig.press('a', true);
         const std::vector<std::pair<int, bool>> expected = {
-            {'a', true}, {351, true}, {356, true}, {'a', true}, {'a', false}, {351, false}, {356, false}};
+            {'a', true}, {351, true}, {356, true}, {'a', false}, {351, false}, {356, false}};
         QCOMPARE(rig.host.highlights, expected);
         QCOMPARE(rig.host.controlText(401), QStringLiteral("a"));
     }

@@ -26,6 +26,13 @@ public:
     virtual bool hasControl(int id) const = 0;
     virtual void setControlText(int id, const QString& text) = 0;
     virtual QString controlText(int id) const = 0;
+    // Sets the text only when it changes: the fields updated on every keystroke and tick are
+    // spared a repaint when their value stays the same.
+    void updateControlText(int id, const QString& text)
+    {
+        if (controlText(id) != text)
+            setControlText(id, text);
+    }
     // Shows a key button pressed or released at once, even while the event loop is blocked.
     virtual void setKeyHighlight(int id, bool pressed) = 0;
 

@@ -109,7 +109,7 @@ void ExerciseSeries::feedTick()
         ex.pendingText.append(ex.exerciseText[ex.feedIndex]);
         ++ex.feedIndex;
     }
-    host.setControlText(402, QString::number(uint16_t(std::max(0, ex.textLength - ex.feedIndex))));
+    host.updateControlText(402, QString::number(uint16_t(std::max(0, ex.textLength - ex.feedIndex))));
     if (state.dictationMode) {
         state.clickMode = 3;
         if (!ex.pendingText.isEmpty())
@@ -149,7 +149,7 @@ int ExerciseSeries::drawRunningText(const QByteArray& text)
         ex.adaptiveOffset = int16_t((ex.fillPercent - 50) * 8);
         if (mayRestart)
             restartTimer(settings.tempoPeriod + ex.adaptiveOffset);
-        host.setControlText(305, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
+        host.updateControlText(305, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
     }
     const QColor textColour = colourFromRef(settings.runningTextColour == 1 ? int32_t(ex.trafficLight)
                                                                             : settings.runningTextColour);
@@ -308,7 +308,7 @@ void ExerciseSeries::demoTick()
         } while (width > limit && !ex.pendingText.isEmpty());
     }
     if (!ex.pendingText.isEmpty())
-        host.setControlText(401, byteText(uchar(ex.pendingText.back())));
+        host.updateControlText(401, byteText(uchar(ex.pendingText.back())));
     if (ex.feedIndex >= ex.exerciseText.size()) {
         stopDemo();
         host.showUserDialog();

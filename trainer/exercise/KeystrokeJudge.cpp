@@ -41,10 +41,12 @@ void KeystrokeJudge::defCommandProc(int id)
     }
     if (host.hasControl(id))
         host.setKeyHighlight(id, true);
+    pressedKey = id;
     state.shiftHeld = platform::shiftDown();
     if (!playing)
         dispatchKeystroke(uchar(id));
     keyFeedback(uchar(id));
+    pressedKey = -1;
 }
 
 void KeystrokeJudge::dispatchKeystroke(unsigned char c)
@@ -126,19 +128,19 @@ void KeystrokeJudge::judgeKeystroke(unsigned char c)
 void KeystrokeJudge::showStatistics(uint32_t now)
 {
     const ExerciseState& ex = state.ex;
-    host.setControlText(301, QString::number(uint16_t(ex.seriesCorrect)));
-    host.setControlText(302, QString::number(uint16_t(ex.seriesWrong)));
+    host.updateControlText(301, QString::number(uint16_t(ex.seriesCorrect)));
+    host.updateControlText(302, QString::number(uint16_t(ex.seriesWrong)));
     const int64_t total = int64_t(ex.exerciseCorrect) + ex.exerciseWrong;
     if (total > 0) {
         const double percent = 100.0 * double(ex.exerciseWrong) / double(total);
         // Up to 5 % the tenth matters; above it the whole number says enough.
         const bool smallRate = int64_t(ex.exerciseWrong) * 20 <= total;
-        host.setControlText(303, QString::number(percent, 'f', smallRate ? 1 : 0) + QStringLiteral(" %"));
+        host.updateControlText(303, QString::number(percent, 'f', smallRate ? 1 : 0) + QStringLiteral(" %"));
     }
     // startTick lies one tick before the exercise began; the guard only matters when a series
     // is started and typed within the same millisecond.
     const int64_t elapsed = std::max<int64_t>(1, int32_t(now - ex.startTick - ex.pauseTotal));
-    host.setControlText(304, QString::number(std::llround(double(ex.exerciseCorrect) * 60000.0 / double(elapsed))));
+    host.updateControlText(304, QString::number(std::llround(double(ex.exerciseCorrect) * 60000.0 / double(elapsed))));
 }
 
 void KeystrokeJudge::keyFeedback(unsigned char c)
@@ -147,13 +149,15 @@ void KeystrokeJudge::keyFeedback(unsigned char c)
         c = uchar(c - 'A' + 'a');
     if (!host.hasControl(c))
         return;
-    host.setControlText(401, platform::fromWin1252(QByteArray(1, char(c))));
+    host.updateControlText(401, platform::fromWin1252(QByteArray(1, char(c))));
     const bool shift = state.shiftHeld;
     if (shift) {
         host.setKeyHighlight(leftShift, true);
         host.setKeyHighlight(rightShift, true);
     }
-    host.setKeyHighlight(c, true);
+    // A key the command has just pressed is down already; pressing it again costs a repaint.
+    if (c != pressedKey)
+        host.setKeyHighlight(c, true);
     if (!state.dictationMode) {
         if (state.settings.metronome && !state.pianoMode && !state.studioMode && !state.demoRunning)
             busyWait(c); // the key stays visibly down as long as its code says

@@ -23,4 +23,5 @@ private:
     TrainerState& state;
     ExerciseHost& host;
     ExerciseEngine& engine;
+    int pressedKey = -1; // the button the current command shows pressed
 };
