@@ -29,6 +29,10 @@ enum class StoreResult {
 };
 
 inline constexpr int lessonLineRoom = 2000;
+// Lessons 1 to 20 are the shipped course; the editor stores lessons from 21 on.
+inline constexpr int fixedLessonCount = 20;
+// The new lesson file is written under this name beside the old one, then renamed over it.
+inline constexpr char lessonTempFileName[] = "FINGRAFO.~at";
 
 // Nothing when lesson n is missing (or the file cannot be read).
 std::optional<LessonRecord> readLessonRecord(const QString& lessonFilePath, int n);
