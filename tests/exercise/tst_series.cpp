@@ -94,6 +94,34 @@ private slots:
         QCOMPARE(rig.host.controlText(302), QStringLiteral("2"));
     }
 
+    void lessonTwoFromALessonFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("FINGRAFO.DAT");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#LEKTION 1\r\nfj\r\n \r\n \r\n \r\nfff jjj fjf jfj\r\nddd kkk dkd kdk\r\n"
+                "#LEKTION 2\r\ngh\r\nDie Zeigefinger greifen nach innen.\r\n \r\n \r\nggg hhh ghg hgh\r\n"
+                "rrr uuu rur uru\r\n!!! Datei nicht selbst ver\xE4ndern !!!  \r\n\r\n");
+        f.close();
+        EngineRig rig;
+        rig.useLessonFile(path);
+        rig.state.lessonNumber = 2;
+        rig.engine.startExercise();
+        QVERIFY(rig.boxTexts().last().startsWith("Jetzt kommt der erste Teil der 2. Lektion!\r\rEinführung der Taste"));
+        QCOMPARE(rig.typeRun(), QByteArray("ggg hhh ghg hgh"));
+        QVERIFY(rig.boxTexts().last().contains("Festigung der Taste"));
+        QCOMPARE(rig.typeRun(), QByteArray("rrr uuu rur uru"));
+        QVERIFY(onlyLetters(rig.typeRun(), "ghru"));
+        QVERIFY(rig.boxTexts().last().startsWith("Die Abschlußprüfung zur 2. Lektion!\r\rFestigung der Taste"));
+        QVERIFY(rig.runText().startsWith("fff "));
+        rig.typeRun();
+        // Lesson 3 is not in the file: the series ends after the evaluation of lesson 2.
+        QCOMPARE(rig.host.evaluations, 1);
+        QCOMPARE(rig.boxTexts().last(), QStringLiteral("Diese Lektion gibt es noch nicht!"));
+        QVERIFY(!rig.state.exerciseRunning);
+    }
+
     void missingLessonEndsTheSeriesWithAMessage()
     {
         EngineRig rig;

@@ -62,6 +62,15 @@ void EngineRig::addLesson(int n, const QByteArray& firstText, const QByteArray& 
     lessons[n] = r;
 }
 
+void EngineRig::useLessonFile(const QString& path)
+{
+    state.lessonFilePath = path;
+    engine.setLessonSource(LessonSource{
+        [path](int n) { return readLessonRecord(path, n); },
+        [path](int n) { return readLessonTexts(path, n); },
+    });
+}
+
 std::pair<int, bool> EngineRig::keyFor(unsigned char c)
 {
     for (int k = 0; k < 256; ++k)

@@ -40,6 +40,8 @@ struct EngineRig {
 
     // Lessons served instead of the lesson file: lesson n gets line 6 and line 7.
     void addLesson(int n, const QByteArray& firstText, const QByteArray& secondText);
+    // Lessons read from a lesson file, as the program does.
+    void useLessonFile(const QString& path);
 
     // The key command and Shift state that give character c on the German layout.
     static std::pair<int, bool> keyFor(unsigned char c);
