@@ -42,7 +42,7 @@ public:
             addKey(c, x), x += 52;
         addKey(351, x), x += 52;
         addKey(356, x);
-        for (int id : {301, 302, 303, 304, 305, 306, 401, 402}) {
+        for (int id : { 301, 302, 303, 304, 305, 306, 401, 402 }) {
             auto* l = new QLabel(QStringLiteral("0"), &window);
             l->setGeometry(20 + (id % 10) * 90, 400, 80, 30);
             labels[id] = l;
@@ -52,10 +52,7 @@ public:
 
     QWidget* hostWindow() override { return &window; }
     int areaWidth() const override { return strip->width(); }
-    int measureRunningText(const QString& text) const override
-    {
-        return QFontMetrics(font).horizontalAdvance(text);
-    }
+    int measureRunningText(const QString& text) const override { return QFontMetrics(font).horizontalAdvance(text); }
     void paintRunningText(const QString& text, const QColor& colour, const QColor& background) override
     {
         QPixmap pixmap(strip->size());
@@ -66,8 +63,7 @@ public:
             p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
             p.setFont(font);
             p.setPen(colour);
-            p.drawText(pixmap.rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                       text);
+            p.drawText(pixmap.rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
         }
         strip->setPixmap(pixmap);
         strip->repaint();
@@ -101,15 +97,15 @@ public:
         if (id == 100)
             timer.stop();
     }
-    void setExerciseMenusEnabled(bool) override {}
-    void setMenuItemChecked(int, bool) override {}
-    void showStatus(const QString&, int) override {}
-    void sendCommand(int) override {}
-    void showUserDialog() override {}
+    void setExerciseMenusEnabled(bool) override { }
+    void setMenuItemChecked(int, bool) override { }
+    void showStatus(const QString&, int) override { }
+    void sendCommand(int) override { }
+    void showUserDialog() override { }
     int runEvaluation() override { return 1; }
-    void recordKeyResults() override {}
-    void runHighscoreStep() override {}
-    void hangmanGuess(unsigned char) override {}
+    void recordKeyResults() override { }
+    void runHighscoreStep() override { }
+    void hangmanGuess(unsigned char) override { }
 
     QTimer timer;
 
@@ -148,14 +144,16 @@ struct Rig {
         state.settings.runningFontSize = 24;
         host = std::make_unique<PixmapHost>(state);
         engine = std::make_unique<ExerciseEngine>(state, *host);
-        engine->setLessonSource({[](int) {
+        engine->setLessonSource({ [](int) {
                                      LessonRecord r;
                                      r.headerLine = "#";
                                      r.firstText = practiceLine();
                                      r.secondText = practiceLine();
                                      return std::optional<LessonRecord>(r);
                                  },
-                                 [](int) { return LessonTexts{practiceLine(), practiceLine()}; }});
+            [](int) {
+                return LessonTexts { practiceLine(), practiceLine() };
+            } });
         engine->startExercise();
         fillPending();
     }
@@ -239,7 +237,7 @@ int measureTickPeriod(int seconds)
         worst = std::max(worst, std::abs(p - 410.0));
     }
     std::printf("ticks %zu, mean period %.3f ms, worst deviation %.3f ms\n", periods.size(),
-                periods.empty() ? 0.0 : sum / double(periods.size()), worst);
+        periods.empty() ? 0.0 : sum / double(periods.size()), worst);
     return 0;
 }
 

@@ -124,8 +124,8 @@ private slots:
         startLesson(rig, "A");
         rig.host.highlights.clear();
         rig.press('a', true);
-        const std::vector<std::pair<int, bool>> expected = {
-            {'a', true}, {351, true}, {356, true}, {'a', false}, {351, false}, {356, false}};
+        const std::vector<std::pair<int, bool>> expected
+            = { { 'a', true }, { 351, true }, { 356, true }, { 'a', false }, { 351, false }, { 356, false } };
         QCOMPARE(rig.host.highlights, expected);
         QCOMPARE(rig.host.controlText(401), QStringLiteral("a"));
     }
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(rig.host.stripText, QStringLiteral("»k"));
         QVERIFY(!rig.state.exerciseRunning);
         rig.press(' ');
-        QCOMPARE(rig.host.commands, std::vector<int>{501});
+        QCOMPARE(rig.host.commands, std::vector<int> { 501 });
         QVERIFY(rig.state.exerciseRunning);
         QCOMPARE(rig.host.stripText, QStringLiteral("»fff__"));
         QCOMPARE(rig.host.controlText(32), QStringLiteral("Leertaste"));
@@ -206,7 +206,7 @@ private slots:
         EngineRig rig;
         rig.state.hangmanRunning = true;
         rig.press('e', true);
-        QCOMPARE(rig.host.guesses, std::vector<unsigned char>{'E'});
+        QCOMPARE(rig.host.guesses, std::vector<unsigned char> { 'E' });
     }
 
     void keyDuringDemoStopsItUnjudged()

@@ -30,7 +30,7 @@ private slots:
         EngineRig rig;
         addTwoLessons(rig);
         rig.engine.startExercise();
-        QCOMPARE(rig.services.dialogs.dialogsRun, std::vector<QString>{"VORBEREITUNG"});
+        QCOMPARE(rig.services.dialogs.dialogsRun, std::vector<QString> { "VORBEREITUNG" });
         QVERIFY(rig.boxTexts().last().startsWith("Jetzt kommt der erste Teil der 1. Lektion!\r\r"));
         QVERIFY(rig.boxTexts().last().endsWith("Hilfe / Einführung."));
         QCOMPARE(rig.services.dialogs.boxes.back().title, QStringLiteral("Information"));
@@ -90,7 +90,8 @@ private slots:
         QCOMPARE(rig.state.ex.errorList[1], int16_t(8));
         QCOMPARE(rig.state.ex.errorList[2], int16_t(10013));
         QVERIFY(rig.boxTexts().last().endsWith("Hier werden IHRE Schwachstellen aus Teil 1 und 2 geübt!"));
-        QVERIFY2(rig.runText().startsWith("fff fjf kdk fff fjf kdk  fff fjf kdk fff fjf kdk  "), rig.runText().constData());
+        QVERIFY2(
+            rig.runText().startsWith("fff fjf kdk fff fjf kdk  fff fjf kdk fff fjf kdk  "), rig.runText().constData());
         QCOMPARE(rig.host.controlText(302), QStringLiteral("2"));
     }
 
@@ -144,7 +145,7 @@ private slots:
     {
         EngineRig rig;
         rig.addLesson(1, "ab", "cd");
-        rig.services.dialogs.answers = {platform::answer::Cancel};
+        rig.services.dialogs.answers = { platform::answer::Cancel };
         rig.engine.startExercise();
         QVERIFY(!rig.state.exerciseRunning);
         QVERIFY(rig.host.menusEnabled);
@@ -155,7 +156,7 @@ private slots:
     {
         EngineRig rig;
         rig.addLesson(1, "ab", "cd");
-        rig.host.evaluationAnswers = {2};
+        rig.host.evaluationAnswers = { 2 };
         rig.engine.startExercise();
         for (int part = 0; part < 4; ++part)
             rig.typeRun();
@@ -203,8 +204,10 @@ private slots:
             QCOMPARE(rig.runText(), QByteArray("asdf jkl\xF6 asdf jkl\xF6 asdf"));
             rig.typeExpected();
             QCOMPARE(rig.host.controlText(301), QString::number(correct - 1000 + 1));
-        } else {
-            QCOMPARE(rig.boxTexts().last(), QStringLiteral("Du hast leider noch keine 1000 Punkte. Versuch's nochmal!"));
+        }
+        else {
+            QCOMPARE(
+                rig.boxTexts().last(), QStringLiteral("Du hast leider noch keine 1000 Punkte. Versuch's nochmal!"));
             QCOMPARE(rig.services.dialogs.boxes.back().title, QStringLiteral("Nicht aufgeben !"));
             QCOMPARE(rig.host.highscoreSteps, 1);
         }
@@ -216,7 +219,7 @@ private slots:
         rig.host.width = 200;
         rig.addLesson(1, "asdf jkl\xF6 asdf jkl\xF6 asdf", "cd");
         rig.engine.startExercise();
-        rig.services.dialogs.answers = {platform::answer::No};
+        rig.services.dialogs.answers = { platform::answer::No };
         for (int i = 0; i < 10 && rig.state.exerciseRunning; ++i)
             rig.engine.onTimer(100);
         QVERIFY(!rig.state.exerciseRunning);
@@ -313,10 +316,11 @@ private slots:
         QCOMPARE(rig.boxTexts().last(), QStringLiteral("Jetzt kommen die Zeilen 1 bis 5 in der Textdatei: brief.txt!"));
         QCOMPARE(rig.typeRun(), QByteArray("eins zwei drei vier f\xFCnf "));
         QCOMPARE(rig.host.evaluations, 1);
-        QCOMPARE(rig.boxTexts().last(), QStringLiteral("Jetzt kommen die Zeilen 6 bis 10 in der Textdatei: brief.txt!"));
+        QCOMPARE(
+            rig.boxTexts().last(), QStringLiteral("Jetzt kommen die Zeilen 6 bis 10 in der Textdatei: brief.txt!"));
         QCOMPARE(rig.typeRun(), QByteArray("sechs sieben"));
-        QCOMPARE(rig.boxTexts().last(),
-                 QStringLiteral("Textdatei ist zu Ende.\rDamit endet auch Ihre Textvorlage-Übung."));
+        QCOMPARE(
+            rig.boxTexts().last(), QStringLiteral("Textdatei ist zu Ende.\rDamit endet auch Ihre Textvorlage-Übung."));
         QVERIFY(!rig.state.exerciseRunning);
         QCOMPARE(rig.host.evaluations, 2);
     }

@@ -41,13 +41,13 @@ private slots:
         QTest::addColumn<QByteArray>("word");
         QTest::newRow("k of a line beginning with a blank")
             << QByteArray(" jk lo") << QByteArray() << 2 << QByteArray(" jk");
-        QTest::newRow("middle word with its blank") << QByteArray("aa bbb cc") << QByteArray() << 4
-                                                    << QByteArray(" bbb");
+        QTest::newRow("middle word with its blank")
+            << QByteArray("aa bbb cc") << QByteArray() << 4 << QByteArray(" bbb");
         QTest::newRow("first word has no blank") << QByteArray("aa bbb cc") << QByteArray() << 0 << QByteArray("aa");
         QTest::newRow("last character falls back to the first word")
             << QByteArray("aa bbb cc") << QByteArray() << 8 << QByteArray("aa");
-        QTest::newRow("second text from 10000") << QByteArray("aa") << QByteArray("xx yy zz") << 10004
-                                                << QByteArray(" yy");
+        QTest::newRow("second text from 10000")
+            << QByteArray("aa") << QByteArray("xx yy zz") << 10004 << QByteArray(" yy");
         QTest::newRow("empty source") << QByteArray() << QByteArray() << 0 << QByteArray();
         QTest::newRow("cut at 100") << QByteArray(150, 'w') << QByteArray() << 50 << QByteArray(100, 'w');
     }
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(text.contains('1') || text.contains('2'));
         for (char c : text)
             QVERIFY(QByteArray("<yaq12 ").contains(c));
-        QVERIFY(fingerDrillText(FingerDrillSettings{}, random).isEmpty());
+        QVERIFY(fingerDrillText(FingerDrillSettings {}, random).isEmpty());
     }
 
     void templateBlocks()

@@ -33,23 +33,83 @@ ExerciseEngine::ExerciseEngine(TrainerState& s, ExerciseHost& h)
 
 ExerciseEngine::~ExerciseEngine() = default;
 
-void ExerciseEngine::defCommandProc(int id) { parts->judge.defCommandProc(id); }
-void ExerciseEngine::onTimer(int id) { parts->series.onTimer(id); }
-void ExerciseEngine::startExercise() { parts->series.startExercise(); }
-void ExerciseEngine::endExercise() { parts->series.endExercise(); }
-void ExerciseEngine::pauseClock(PauseEdge edge) { parts->series.pauseClock(edge); }
-void ExerciseEngine::pauseExercise() { parts->series.pauseExercise(); }
-void ExerciseEngine::prepareDemo() { parts->series.prepareDemo(); }
-void ExerciseEngine::startDemo() { parts->series.startDemo(); }
-void ExerciseEngine::stopDemo() { parts->series.stopDemo(); }
-int ExerciseEngine::drawRunningText(const QByteArray& text) { return parts->series.drawRunningText(text); }
-void ExerciseEngine::playKeyClick(unsigned char c) { parts->sounds.playKeyClick(c); }
-void ExerciseEngine::playJingle(int k) { parts->sounds.playJingle(k); }
-bool ExerciseEngine::prepareExercise() { return parts->generator.prepareExercise(); }
-void ExerciseEngine::dispatchKeystroke(unsigned char c) { parts->judge.dispatchKeystroke(c); }
-void ExerciseEngine::judgeKeystroke(unsigned char c) { parts->judge.judgeKeystroke(c); }
-void ExerciseEngine::keyFeedback(unsigned char c) { parts->judge.keyFeedback(c); }
-void ExerciseEngine::restartTimer(int periodMs) { parts->series.restartTimer(periodMs); }
-RandomGenerator& ExerciseEngine::random() { return parts->random; }
-void ExerciseEngine::setLessonSource(LessonSource source) { parts->generator.setLessonSource(std::move(source)); }
-QByteArray ExerciseEngine::demoText() { return ExerciseSeries::demoText(); }
+void ExerciseEngine::defCommandProc(int id)
+{
+    parts->judge.defCommandProc(id);
+}
+void ExerciseEngine::onTimer(int id)
+{
+    parts->series.onTimer(id);
+}
+void ExerciseEngine::startExercise()
+{
+    parts->series.startExercise();
+}
+void ExerciseEngine::endExercise()
+{
+    parts->series.endExercise();
+}
+void ExerciseEngine::pauseClock(PauseEdge edge)
+{
+    parts->series.pauseClock(edge);
+}
+void ExerciseEngine::pauseExercise()
+{
+    parts->series.pauseExercise();
+}
+void ExerciseEngine::prepareDemo()
+{
+    parts->series.prepareDemo();
+}
+void ExerciseEngine::startDemo()
+{
+    parts->series.startDemo();
+}
+void ExerciseEngine::stopDemo()
+{
+    parts->series.stopDemo();
+}
+int ExerciseEngine::drawRunningText(const QByteArray& text)
+{
+    return parts->series.drawRunningText(text);
+}
+void ExerciseEngine::playKeyClick(unsigned char c)
+{
+    parts->sounds.playKeyClick(c);
+}
+void ExerciseEngine::playJingle(int k)
+{
+    parts->sounds.playJingle(k);
+}
+bool ExerciseEngine::prepareExercise()
+{
+    return parts->generator.prepareExercise();
+}
+void ExerciseEngine::dispatchKeystroke(unsigned char c)
+{
+    parts->judge.dispatchKeystroke(c);
+}
+void ExerciseEngine::judgeKeystroke(unsigned char c)
+{
+    parts->judge.judgeKeystroke(c);
+}
+void ExerciseEngine::keyFeedback(unsigned char c)
+{
+    parts->judge.keyFeedback(c);
+}
+void ExerciseEngine::restartTimer(int periodMs)
+{
+    parts->series.restartTimer(periodMs);
+}
+RandomGenerator& ExerciseEngine::random()
+{
+    return parts->random;
+}
+void ExerciseEngine::setLessonSource(LessonSource source)
+{
+    parts->generator.setLessonSource(std::move(source));
+}
+QByteArray ExerciseEngine::demoText()
+{
+    return ExerciseSeries::demoText();
+}

@@ -29,13 +29,13 @@ public:
 
     // Keystroke commands 0 ... 255 (the default command handler of the main window).
     void defCommandProc(int id);
-    void onTimer(int id);             // timers 100 and 102
-    void startExercise();             // command 501
+    void onTimer(int id); // timers 100 and 102
+    void startExercise(); // command 501
     void endExercise();
     void pauseClock(PauseEdge edge);
-    void pauseExercise();             // Enter
-    void prepareDemo();               // start-up: the demo starts moving at the first paint
-    void startDemo();                 // command 533
+    void pauseExercise(); // Enter
+    void prepareDemo(); // start-up: the demo starts moving at the first paint
+    void startDemo(); // command 533
     void stopDemo();
     // Draws the cursor character and the text into the strip; returns the width used.
     int drawRunningText(const QByteArray& text);

@@ -72,9 +72,15 @@ bool ExerciseGenerator::prepareExercise()
 
     bool built = false;
     switch (state.method) {
-    case TrainingMethod::lessons: built = buildLessonPart(); break;
-    case TrainingMethod::fingerDrill: built = buildFingerDrill(); break;
-    case TrainingMethod::textTemplate: built = buildTextTemplate(); break;
+    case TrainingMethod::lessons:
+        built = buildLessonPart();
+        break;
+    case TrainingMethod::fingerDrill:
+        built = buildFingerDrill();
+        break;
+    case TrainingMethod::textTemplate:
+        built = buildTextTemplate();
+        break;
     }
     if (!built)
         return false;
@@ -91,7 +97,7 @@ bool ExerciseGenerator::prepareExercise()
     ex.feedIndex = 0;
     ex.pendingText.clear();
     // Setting each field to its own text repaints it, so nothing of the last run stays behind.
-    for (int id : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 401, 402})
+    for (int id : { 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 401, 402 })
         if (host.hasControl(id))
             host.setControlText(id, host.controlText(id));
     ex.partCorrect = 0;
@@ -105,7 +111,8 @@ bool ExerciseGenerator::prepareExercise()
         ex.pauseTotal = 0;
         host.setControlText(303, QStringLiteral("0"));
         host.setControlText(304, QStringLiteral("0"));
-    } else {
+    }
+    else {
         ex.pauseTotal += now - ex.pauseStartTick;
     }
     ex.pauseSinceKey = 0;
@@ -132,9 +139,9 @@ void ExerciseGenerator::clearExerciseCounters()
         const int64_t exercise = int64_t(k.exerciseHits) + k.exerciseMisses;
         const int64_t earlier = int64_t(k.seriesHits) + k.seriesMisses - exercise;
         if (exercise > 0 && earlier >= 0 && earlier + exercise > 0)
-            k.earlierAverageTime = int32_t(std::llround(
-                (double(k.earlierAverageTime) * double(earlier) + double(k.averageTime) * double(exercise))
-                / double(earlier + exercise)));
+            k.earlierAverageTime = int32_t(
+                std::llround((double(k.earlierAverageTime) * double(earlier) + double(k.averageTime) * double(exercise))
+                    / double(earlier + exercise)));
         k.exerciseHits = 0;
         k.exerciseMisses = 0;
         k.averageTime = 0;
@@ -143,18 +150,22 @@ void ExerciseGenerator::clearExerciseCounters()
 
 bool ExerciseGenerator::announce()
 {
-    const int answer = messageText().show(nullptr, QStringLiteral("Information"),
-                                          platform::mb::OkCancel | platform::mb::IconInformation);
+    const int answer = messageText().show(
+        nullptr, QStringLiteral("Information"), platform::mb::OkCancel | platform::mb::IconInformation);
     return answer != platform::answer::Cancel;
 }
 
 bool ExerciseGenerator::buildLessonPart()
 {
     switch (state.ex.nextPart) {
-    case 2: return buildLessonPart2();
-    case 3: return buildLessonPart3();
-    case 4: return buildLessonPart4();
-    default: return buildLessonPart1();
+    case 2:
+        return buildLessonPart2();
+    case 3:
+        return buildLessonPart3();
+    case 4:
+        return buildLessonPart4();
+    default:
+        return buildLessonPart1();
     }
 }
 
@@ -165,13 +176,14 @@ bool ExerciseGenerator::buildLessonPart1()
     const std::optional<LessonRecord> record = lessons.record(n);
     if (!record) {
         beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
-                       QStringLiteral("Diese Lektion gibt es noch nicht!"), QStringLiteral("Achtung"),
-                       platform::mb::Ok | platform::mb::IconInformation);
+            QStringLiteral("Diese Lektion gibt es noch nicht!"), QStringLiteral("Achtung"),
+            platform::mb::Ok | platform::mb::IconInformation);
         return false;
     }
     MessageText& message = messageText();
-    message.append(QStringLiteral("Jetzt kommt der erste Teil der ")).appendNumber(int16_t(n)).append(
-        QStringLiteral(". Lektion!\r\r"));
+    message.append(QStringLiteral("Jetzt kommt der erste Teil der "))
+        .appendNumber(int16_t(n))
+        .append(QStringLiteral(". Lektion!\r\r"));
     ex.introText = keyIntroductionText(*record);
     ex.consolidationText = keyConsolidationText(*record);
     ex.exerciseText = record->firstText;
@@ -237,16 +249,18 @@ bool ExerciseGenerator::buildLessonPart3()
     ex.secondText = texts.secondText;
     ex.scratchText = firstWord();
     MessageText& message = messageText();
-    message.append(QStringLiteral("Jetzt kommt der dritte Teil der ")).appendNumber(int16_t(n)).append(
-        QStringLiteral(". Lektion!\r\r"));
+    message.append(QStringLiteral("Jetzt kommt der dritte Teil der "))
+        .appendNumber(int16_t(n))
+        .append(QStringLiteral(". Lektion!\r\r"));
     if (ex.errorList[1] == -1) {
-        message.append(QStringLiteral(
-            "Da Sie keine Fehler in Teil 1 und 2 gemacht haben, kommen ein paar Wiederholungen!"));
-    } else {
+        message.append(
+            QStringLiteral("Da Sie keine Fehler in Teil 1 und 2 gemacht haben, kommen ein paar Wiederholungen!"));
+    }
+    else {
         message.append(QStringLiteral("Hier werden IHRE Schwachstellen aus Teil 1 und 2 geübt!"));
         for (int k = 1; k < ex.errorCount && k <= errorListSlots; ++k)
-            TextBuilders::appendWord(ex.scratchText,
-                                     TextBuilders::pickWord(ex.exerciseText, ex.secondText, ex.errorList[size_t(k)]));
+            TextBuilders::appendWord(
+                ex.scratchText, TextBuilders::pickWord(ex.exerciseText, ex.secondText, ex.errorList[size_t(k)]));
     }
     const int length = state.settings.part3Length;
     for (int i = 0; i < 2; ++i)
@@ -296,14 +310,16 @@ bool ExerciseGenerator::buildFingerDrill()
     if (!TextBuilders::anyFingerChosen(state.drill)) {
         // Without a finger the drill would have nothing to type.
         beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
-                       QStringLiteral("Für das Fingertraining ist noch kein Finger ausgewählt.\r"
-                                      "Bitte wählen Sie im Menü Trainiere / Finger... die Finger aus, "
-                                      "die Sie üben möchten."),
-                       QStringLiteral("Information"), platform::mb::Ok | platform::mb::IconInformation);
+            QStringLiteral("Für das Fingertraining ist noch kein Finger ausgewählt.\r"
+                           "Bitte wählen Sie im Menü Trainiere / Finger... die Finger aus, "
+                           "die Sie üben möchten."),
+            QStringLiteral("Information"), platform::mb::Ok | platform::mb::IconInformation);
         return false;
     }
-    messageText().append(QStringLiteral("Jetzt kommt das ")).appendNumber(state.lessonNumber).append(
-        QStringLiteral(". Fingertraining!"));
+    messageText()
+        .append(QStringLiteral("Jetzt kommt das "))
+        .appendNumber(state.lessonNumber)
+        .append(QStringLiteral(". Fingertraining!"));
     platform::discardKeyDowns();
     if (state.settings.messageSounds)
         platform::services().dialogs->beep(50);
@@ -329,14 +345,14 @@ bool ExerciseGenerator::buildTextTemplate()
                              "Damit endet auch Ihre Textvorlage-Übung.")
                   .arg(QDir::toNativeSeparators(path));
         beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(), message, QStringLiteral("Information"),
-                       platform::mb::Ok | platform::mb::IconInformation);
+            platform::mb::Ok | platform::mb::IconInformation);
         return false;
     }
     ex.exerciseText = block.text;
     if (ex.exerciseText.isEmpty()) {
         beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
-                       QStringLiteral("Textdatei ist zu Ende.\rDamit endet auch Ihre Textvorlage-Übung."),
-                       QStringLiteral("Information"), platform::mb::Ok | platform::mb::IconInformation);
+            QStringLiteral("Textdatei ist zu Ende.\rDamit endet auch Ihre Textvorlage-Übung."),
+            QStringLiteral("Information"), platform::mb::Ok | platform::mb::IconInformation);
         return false;
     }
     MessageText& message = messageText();

@@ -48,9 +48,9 @@ public:
     virtual void sendCommand(int id) = 0;
 
     // Hooks filled by later subsystems; until then the window does the minimum.
-    virtual void showUserDialog() = 0;               // after the demo
-    virtual int runEvaluation() = 0;                 // 1 go on, 2 stop
-    virtual void recordKeyResults() = 0;             // per-key statistics
-    virtual void runHighscoreStep() = 0;             // enables menus, restores the space bar caption
-    virtual void hangmanGuess(unsigned char c) = 0;  // the word game takes the character
+    virtual void showUserDialog() = 0; // after the demo
+    virtual int runEvaluation() = 0; // 1 go on, 2 stop
+    virtual void recordKeyResults() = 0; // per-key statistics
+    virtual void runHighscoreStep() = 0; // enables menus, restores the space bar caption
+    virtual void hangmanGuess(unsigned char c) = 0; // the word game takes the character
 };

@@ -36,12 +36,12 @@ ExerciseSeries::ExerciseSeries(TrainerState& s, ExerciseHost& h, ExerciseEngine&
 
 QByteArray ExerciseSeries::demoText()
 {
-    static const QByteArray text = platform::toWin1252(QStringLiteral(
-        "Willkommen beim TASTAVOX! Wer mit zehn Fingern schreibt, schreibt schneller und sicherer. "
-        "Die Finger ruhen auf der Grundreihe: links asdf, rechts jkl\u00f6. Von dort aus erreicht "
-        "jeder Finger seine Tasten, ohne dass die Augen die Tastatur suchen m\u00fcssen. "
-        "Tippen Sie immer den ersten Buchstaben des Lauftextes, der von rechts kommt. "
-        "Viel Spa\u00df beim \u00dcben!"));
+    static const QByteArray text = platform::toWin1252(
+        QStringLiteral("Willkommen beim TASTAVOX! Wer mit zehn Fingern schreibt, schreibt schneller und sicherer. "
+                       "Die Finger ruhen auf der Grundreihe: links asdf, rechts jkl\u00f6. Von dort aus erreicht "
+                       "jeder Finger seine Tasten, ohne dass die Augen die Tastatur suchen m\u00fcssen. "
+                       "Tippen Sie immer den ersten Buchstaben des Lauftextes, der von rechts kommt. "
+                       "Viel Spa\u00df beim \u00dcben!"));
     return text;
 }
 
@@ -87,8 +87,8 @@ void ExerciseSeries::onTimer(int id)
     if (id == clockTimer) {
         const QTime t = platform::services().clock->localDateTime().time();
         host.showStatus(QLatin1Char(' ') + twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute())
-                            + QString(14, QLatin1Char(' ')),
-                        2);
+                + QString(14, QLatin1Char(' ')),
+            2);
         return;
     }
     if (id != runningTextTimer)
@@ -137,9 +137,11 @@ int ExerciseSeries::drawRunningText(const QByteArray& text)
     const bool mayRestart = !state.demoRunning && state.exerciseRunning && !clockPaused;
     if (ex.fillPercent >= 0 && ex.fillPercent <= 39) {
         ex.trafficLight = green;
-    } else if (ex.fillPercent >= 40 && ex.fillPercent <= 85) {
+    }
+    else if (ex.fillPercent >= 40 && ex.fillPercent <= 85) {
         ex.trafficLight = yellow;
-    } else {
+    }
+    else {
         ex.trafficLight = red;
         ex.overflowSlowdown = ex.fillPercent > 90 ? int16_t((ex.fillPercent - 90) * 10) : int16_t(0);
         if (!settings.autoTempo && mayRestart)
@@ -151,8 +153,8 @@ int ExerciseSeries::drawRunningText(const QByteArray& text)
             restartTimer(settings.tempoPeriod + ex.adaptiveOffset);
         host.updateControlText(305, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
     }
-    const QColor textColour = colourFromRef(settings.runningTextColour == 1 ? int32_t(ex.trafficLight)
-                                                                            : settings.runningTextColour);
+    const QColor textColour
+        = colourFromRef(settings.runningTextColour == 1 ? int32_t(ex.trafficLight) : settings.runningTextColour);
     host.paintRunningText(shown, textColour, colourFromRef(settings.runningTextBackground));
     return w + host.defaultLetterWidth();
 }
@@ -190,8 +192,7 @@ void ExerciseSeries::handleOverflow()
     text += QStringLiteral("\r\rWenn Du möchtest, kannst Du weiter machen. Dann werden Dir aber 1000 Punkte "
                            "von Deinem Konto abgezogen.\r\tWeiter üben ?!");
     const int answer = beepMessageBox(state.settings.messageSounds, 40, host.hostWindow(), text,
-                                      QStringLiteral("Weiter üben ?"),
-                                      platform::mb::YesNo | platform::mb::IconQuestion);
+        QStringLiteral("Weiter üben ?"), platform::mb::YesNo | platform::mb::IconQuestion);
     if (answer != platform::answer::Yes) {
         engine.endExercise();
         return;
@@ -204,8 +205,8 @@ void ExerciseSeries::handleOverflow()
         return;
     }
     beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
-                   QStringLiteral("Du hast leider noch keine 1000 Punkte. Versuch's nochmal!"),
-                   QStringLiteral("Nicht aufgeben !"), platform::mb::Ok | platform::mb::IconExclamation);
+        QStringLiteral("Du hast leider noch keine 1000 Punkte. Versuch's nochmal!"), QStringLiteral("Nicht aufgeben !"),
+        platform::mb::Ok | platform::mb::IconExclamation);
     engine.endExercise();
 }
 
@@ -251,10 +252,10 @@ void ExerciseSeries::pauseExercise()
 {
     pauseClock(PauseEdge::begin);
     beepMessageBox(state.settings.messageSounds, 70, host.hostWindow(),
-                   QStringLiteral("Drücken Sie während einer Übung die ENTER-Taste, so wird die Stopuhr und der "
-                                  "Lauftext angehalten.\r\rTIP : Das Tempo kann während des Abtippens mit der "
-                                  "F2-Taste eingestellt werden.\r\rDrücken Sie Ok, um die Pause zu beenden."),
-                   QStringLiteral("PAUSE"), platform::mb::Ok | platform::mb::IconExclamation);
+        QStringLiteral("Drücken Sie während einer Übung die ENTER-Taste, so wird die Stopuhr und der "
+                       "Lauftext angehalten.\r\rTIP : Das Tempo kann während des Abtippens mit der "
+                       "F2-Taste eingestellt werden.\r\rDrücken Sie Ok, um die Pause zu beenden."),
+        QStringLiteral("PAUSE"), platform::mb::Ok | platform::mb::IconExclamation);
     pauseClock(PauseEdge::end);
 }
 

@@ -22,11 +22,35 @@ const std::array<MelodyNote, 316>& clickMelody()
 {
     static const std::array<MelodyNote, 316> melody = [] {
         static constexpr MelodyNote phrase[] = {
-            {37, 8}, {39, 8}, {41, 8}, {42, 8}, {44, 4}, {44, 4}, {46, 8}, {46, 8}, {46, 8}, {46, 8},
-            {44, 2}, {46, 8}, {46, 8}, {46, 8}, {46, 8}, {44, 2}, {42, 8}, {42, 8}, {42, 8}, {42, 8},
-            {41, 4}, {41, 4}, {39, 8}, {39, 8}, {39, 8}, {39, 8}, {37, 2},
+            { 37, 8 },
+            { 39, 8 },
+            { 41, 8 },
+            { 42, 8 },
+            { 44, 4 },
+            { 44, 4 },
+            { 46, 8 },
+            { 46, 8 },
+            { 46, 8 },
+            { 46, 8 },
+            { 44, 2 },
+            { 46, 8 },
+            { 46, 8 },
+            { 46, 8 },
+            { 46, 8 },
+            { 44, 2 },
+            { 42, 8 },
+            { 42, 8 },
+            { 42, 8 },
+            { 42, 8 },
+            { 41, 4 },
+            { 41, 4 },
+            { 39, 8 },
+            { 39, 8 },
+            { 39, 8 },
+            { 39, 8 },
+            { 37, 2 },
         };
-        std::array<MelodyNote, 316> m{};
+        std::array<MelodyNote, 316> m {};
         for (size_t i = 1; i < m.size(); ++i)
             m[i] = phrase[(i - 1) % std::size(phrase)];
         return m;
@@ -60,8 +84,7 @@ void ExerciseSounds::playKeyClick(unsigned char c)
         case 3: {
             const unsigned char spoken = c == ' ' ? '_' : c;
             services.wav->playAsync(state.programDir + QLatin1Char('~')
-                                    + platform::fromWin1252(QByteArray(1, char(spoken)))
-                                    + QStringLiteral(".wav"));
+                + platform::fromWin1252(QByteArray(1, char(spoken))) + QStringLiteral(".wav"));
             break;
         }
         case 4:
@@ -72,14 +95,15 @@ void ExerciseSounds::playKeyClick(unsigned char c)
             if (k > 0 && k < 316) {
                 const MelodyNote n = clickMelody()[size_t(k)];
                 notes.setNote(1, n.note - 12, 3 * n.length / 2, 0);
-            } else {
+            }
+            else {
                 notes.setNote(1, 70, int(std::lround(40000.0 / period)), 2);
             }
             break;
         }
         default:
             beepMessageBox(settings.messageSounds, 1, nullptr, QStringLiteral("KlickTon einstellen ?!"),
-                           QStringLiteral("ENDE"), platform::mb::Ok | platform::mb::IconInformation);
+                QStringLiteral("ENDE"), platform::mb::Ok | platform::mb::IconInformation);
             break;
         }
         notes.start();
@@ -94,7 +118,7 @@ void ExerciseSounds::playJingle(int k)
     notes.open();
     switch (k) {
     case 1:
-        for (int note : {33, 43, 63})
+        for (int note : { 33, 43, 63 })
             notes.setNote(1, note, 20, 2);
         break;
     case 2:

@@ -99,7 +99,8 @@ void KeystrokeJudge::judgeKeystroke(unsigned char c)
         const int32_t interval = int32_t(now - ex.lastKeyTick - ex.pauseSinceKey);
         tally->averageTime = int32_t(std::llround(double(n * tally->averageTime + interval) / double(n + 1)));
         ex.pauseSinceKey = 0;
-    } else {
+    }
+    else {
         ++ex.seriesWrong;
         ++ex.exerciseWrong;
         ++ex.partWrong;

@@ -31,8 +31,8 @@ protected:
         const qreal rowY = height() - 2.6 * unit;
 
         // Keys: the home row and the space bar below it.
-        static const std::array<QString, 12> homeRow = {
-            "A", "S", "D", "F", "G", "H", "J", "K", "L", QStringLiteral("Ö"), QStringLiteral("Ä"), "#"};
+        static const std::array<QString, 12> homeRow
+            = { "A", "S", "D", "F", "G", "H", "J", "K", "L", QStringLiteral("Ö"), QStringLiteral("Ä"), "#" };
         QFont keyFont = font();
         keyFont.setBold(true);
         keyFont.setPixelSize(int(unit * 0.35));
@@ -47,7 +47,7 @@ protected:
             p.drawText(key.adjusted(0, unit * 0.45, 0, 0), Qt::AlignHCenter | Qt::AlignTop, homeRow[size_t(i)]);
             if (i == 3 || i == 6)
                 p.drawLine(QPointF(key.center().x() - unit * 0.12, key.bottom() - unit * 0.15),
-                           QPointF(key.center().x() + unit * 0.12, key.bottom() - unit * 0.15));
+                    QPointF(key.center().x() + unit * 0.12, key.bottom() - unit * 0.15));
         }
         const QRectF space(left + 3 * unit, rowY + unit * 1.1, 6 * unit, unit * 0.8);
         p.setPen(QPen(QColor(90, 90, 90), 1.2));
@@ -66,21 +66,21 @@ private:
         const QColor skin(241, 194, 150);
         const QPen outline(QColor(150, 100, 70), 1.6);
         // Fingertip columns: little, ring, middle, index on A S D F or Ö L K J.
-        const std::array<int, 4> columns = side == Side::left ? std::array<int, 4>{0, 1, 2, 3}
-                                                              : std::array<int, 4>{9, 8, 7, 6};
-        const std::array<qreal, 4> reach = {1.7, 2.15, 2.35, 2.1}; // finger lengths in key units
+        const std::array<int, 4> columns
+            = side == Side::left ? std::array<int, 4> { 0, 1, 2, 3 } : std::array<int, 4> { 9, 8, 7, 6 };
+        const std::array<qreal, 4> reach = { 1.7, 2.15, 2.35, 2.1 }; // finger lengths in key units
         const qreal palmCentreX = left + (side == Side::left ? 1.9 : 8.1) * unit;
         const qreal palmTop = rowY - 1.35 * unit;
         QPainterPath hand;
-        hand.addRoundedRect(QRectF(palmCentreX - 1.55 * unit, palmTop - 2.1 * unit, 3.1 * unit, 2.3 * unit),
-                            unit * 0.6, unit * 0.6);
+        hand.addRoundedRect(
+            QRectF(palmCentreX - 1.55 * unit, palmTop - 2.1 * unit, 3.1 * unit, 2.3 * unit), unit * 0.6, unit * 0.6);
         for (size_t i = 0; i < 4; ++i) {
             const qreal tipX = left + columns[i] * unit + unit / 2;
             const qreal tipY = rowY + unit * 0.25;
             const qreal fingerWidth = unit * (i == 0 ? 0.5 : 0.6);
             QPainterPath finger;
             finger.addRoundedRect(QRectF(tipX - fingerWidth / 2, tipY - reach[i] * unit, fingerWidth, reach[i] * unit),
-                                  fingerWidth / 2, fingerWidth / 2);
+                fingerWidth / 2, fingerWidth / 2);
             hand = hand.united(finger);
         }
         // The thumb reaches down and inwards to the space bar.
@@ -90,7 +90,7 @@ private:
         thumb.quadTo(thumbX, rowY - 0.3 * unit, thumbX, rowY + 1.45 * unit);
         thumb.lineTo(thumbX + (side == Side::left ? -0.55 : 0.55) * unit, rowY + 1.45 * unit);
         thumb.quadTo(thumbX - (side == Side::left ? 0.7 : -0.7) * unit, rowY - 0.1 * unit,
-                     palmCentreX + (side == Side::left ? 0.4 : -0.4) * unit, palmTop + 0.1 * unit);
+            palmCentreX + (side == Side::left ? 0.4 : -0.4) * unit, palmTop + 0.1 * unit);
         thumb.closeSubpath();
         hand = hand.united(thumb);
         p.setPen(outline);
@@ -113,9 +113,10 @@ PostureDialog::PostureDialog(QWidget* parent)
     setObjectName(QStringLiteral("VORBEREITUNG"));
     setWindowTitle(QStringLiteral("Vorbereitung"));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral(
-        "Legen Sie Ihre Finger auf die Grundreihe: die linke Hand auf A S D F, die rechte auf J K L Ö.\n"
-        "Die Daumen ruhen über der Leertaste. Die Tasten F und J tragen eine kleine Erhebung."), this);
+    auto* hint = new QLabel(
+        QStringLiteral("Legen Sie Ihre Finger auf die Grundreihe: die linke Hand auf A S D F, die rechte auf J K L Ö.\n"
+                       "Die Daumen ruhen über der Leertaste. Die Tasten F und J tragen eine kleine Erhebung."),
+        this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addWidget(new HandsPicture(this), 1);

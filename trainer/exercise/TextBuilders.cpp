@@ -65,19 +65,19 @@ struct FingerKeys {
     std::string_view keys;
     std::string_view withDigits;
 };
-const std::array<FingerKeys, 11> fingerKeys = {{
-    {"", ""},
-    {"<yaq", "<yaq12"},
-    {"xsw", "xsw3"},
-    {"cde", "cde4"},
-    {"vbfgrt", "vbfgrt56"},
-    {" ", " "},
-    {" ", " "},
-    {"nmjhzu", "nmjhzu78"},
-    {",ki", ",ki9"},
-    {".lo", ".lo0"},
-    {"-\xF6\xE4#p\xFC+\xDF", "-\xF6\xE4#p\xFC+\xDF"},
-}};
+const std::array<FingerKeys, 11> fingerKeys = { {
+    { "", "" },
+    { "<yaq", "<yaq12" },
+    { "xsw", "xsw3" },
+    { "cde", "cde4" },
+    { "vbfgrt", "vbfgrt56" },
+    { " ", " " },
+    { " ", " " },
+    { "nmjhzu", "nmjhzu78" },
+    { ",ki", ",ki9" },
+    { ".lo", ".lo0" },
+    { "-\xF6\xE4#p\xFC+\xDF", "-\xF6\xE4#p\xFC+\xDF" },
+} };
 } // namespace
 
 bool anyFingerChosen(const FingerDrillSettings& drill)

@@ -32,7 +32,7 @@ EngineRig::EngineRig()
         if (id == 501)
             engine.startExercise();
     };
-    engine.setLessonSource(LessonSource{
+    engine.setLessonSource(LessonSource {
         [this](int n) -> std::optional<LessonRecord> {
             auto it = lessons.find(n);
             if (it == lessons.end())
@@ -41,7 +41,7 @@ EngineRig::EngineRig()
         },
         [this](int n) {
             auto it = lessons.find(n);
-            return it == lessons.end() ? LessonTexts{} : LessonTexts{it->second.firstText, it->second.secondText};
+            return it == lessons.end() ? LessonTexts {} : LessonTexts { it->second.firstText, it->second.secondText };
         },
     });
     engine.random().seed(12345);
@@ -56,7 +56,7 @@ void EngineRig::addLesson(int n, const QByteArray& firstText, const QByteArray& 
 {
     LessonRecord r;
     r.headerLine = "#LEKTION " + QByteArray::number(n);
-    r.descriptionLines = {"fj", " ", " ", " "};
+    r.descriptionLines = { "fj", " ", " ", " " };
     r.firstText = firstText;
     r.secondText = secondText;
     lessons[n] = r;
@@ -65,7 +65,7 @@ void EngineRig::addLesson(int n, const QByteArray& firstText, const QByteArray& 
 void EngineRig::useLessonFile(const QString& path)
 {
     state.lessonFilePath = path;
-    engine.setLessonSource(LessonSource{
+    engine.setLessonSource(LessonSource {
         [path](int n) { return readLessonRecord(path, n); },
         [path](int n) { return readLessonTexts(path, n); },
     });
@@ -75,8 +75,8 @@ std::pair<int, bool> EngineRig::keyFor(unsigned char c)
 {
     for (int k = 0; k < 256; ++k)
         if (shiftedCharacter(uchar(k)) == c && k != c)
-            return {k, true};
-    return {c, false};
+            return { k, true };
+    return { c, false };
 }
 
 void EngineRig::press(int command, bool shift, uint32_t afterMs)

@@ -19,7 +19,7 @@ public:
     void beep(int code) override { inner.beep(code); }
     int messageBox(QWidget* owner, const QString& text, const QString& boxTitle, int style) override;
     std::optional<QString> inputText(QWidget* owner, const QString& inputTitle, const QString& prompt,
-                                     const QString& initial, int maxLength) override
+        const QString& initial, int maxLength) override
     {
         return inner.inputText(owner, inputTitle, prompt, initial, maxLength);
     }
@@ -56,6 +56,6 @@ struct EngineRig {
     platform::ScriptedServices services;
     TrainerState state;
     FakeHost host;
-    ExerciseEngine engine{state, host};
+    ExerciseEngine engine { state, host };
     std::map<int, LessonRecord> lessons;
 };

@@ -5,8 +5,8 @@ FakeHost::FakeHost()
     // The keys of the German layout that have a button (their unshifted characters).
     for (int c : QByteArrayView("^1234567890\xDF\xB4qwertzuiop\xFC+asdfghjkl\xF6\xE4#<yxcvbnm,.- "))
         controls.insert(uchar(c));
-    for (int id : {8, 9, 140, 350, 351, 352, 353, 354, 355, 356, 301, 302, 303, 304, 305, 306, 311, 312, 313,
-                   314, 315, 316, 400, 401, 402})
+    for (int id : { 8, 9, 140, 350, 351, 352, 353, 354, 355, 356, 301, 302, 303, 304, 305, 306, 311, 312, 313, 314, 315,
+             316, 400, 401, 402 })
         controls.insert(id);
 }
 

@@ -23,10 +23,14 @@ public:
     void setControlText(int id, const QString& text) override;
     QString controlText(int id) const override;
     void setKeyHighlight(int id, bool pressed) override;
-    void startTimer(int id, int periodMs) override { timers[id] = periodMs; ++timerStarts; }
+    void startTimer(int id, int periodMs) override
+    {
+        timers[id] = periodMs;
+        ++timerStarts;
+    }
     void stopTimer(int id) override { timers.erase(id); }
     void setExerciseMenusEnabled(bool enabled) override { menusEnabled = enabled; }
-    void setMenuItemChecked(int, bool) override {}
+    void setMenuItemChecked(int, bool) override { }
     void showStatus(const QString& text, int field) override { status[field] = text; }
     void sendCommand(int id) override;
     void showUserDialog() override { ++userDialogs; }
@@ -36,7 +40,11 @@ public:
     void hangmanGuess(unsigned char c) override { guesses.push_back(c); }
 
     bool timerRunning(int id) const { return timers.count(id) != 0; }
-    int timerPeriod(int id) const { auto it = timers.find(id); return it == timers.end() ? -1 : it->second; }
+    int timerPeriod(int id) const
+    {
+        auto it = timers.find(id);
+        return it == timers.end() ? -1 : it->second;
+    }
 
     int width = 1000;
     int charWidth = 20;
