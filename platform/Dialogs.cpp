@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
-#include <QApplication>
+#include "platform/NoteDriver.h"
+#include "platform/SoundOutput.h"
+
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -9,9 +11,44 @@
 
 namespace platform {
 
-void QtDialogs::beep(int)
+namespace {
+// A short sound of its own for each beep code, so the kind of message is heard before it
+// is read: a rising call for questions and information, falling notes for warnings and stops.
+std::vector<QueuedNote> beepNotes(int code)
 {
-    QApplication::beep();
+    auto notes = [](std::initializer_list<std::pair<int, int>> list) {
+        std::vector<QueuedNote> v;
+        for (const auto& [note, length] : list) {
+            QueuedNote n;
+            n.note = note;
+            n.length = length;
+            n.tempo = 120;
+            n.volume = 110;
+            n.articulation = Articulation::legato;
+            v.push_back(n);
+        }
+        return v;
+    };
+    switch (code) {
+    case 10:
+        return notes({ { 53, 32 }, { 58, 16 } }); // information
+    case 20:
+        return notes({ { 58, 32 }, { 53, 16 } }); // notice
+    case 40:
+        return notes({ { 46, 32 }, { 50, 32 }, { 53, 16 } }); // question
+    case 50:
+        return notes({ { 60, 32 }, { 0, 64 }, { 60, 32 } }); // exclamation
+    case 70:
+        return notes({ { 34, 16 }, { 29, 12 } }); // stop
+    default:
+        return notes({ { 58, 24 } }); // plain beep (1 and any other)
+    }
+}
+} // namespace
+
+void QtDialogs::beep(int code)
+{
+    SoundOutput::shared().queueNotes(synthesizeNotes(beepNotes(code), SoundOutput::sampleRate));
 }
 
 int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& title, int style)
@@ -23,11 +60,21 @@ int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& ti
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
     switch (style & mb::IconMask) {
-    case mb::IconStop: box.setIcon(QMessageBox::Critical); break;
-    case mb::IconQuestion: box.setIcon(QMessageBox::Question); break;
-    case mb::IconExclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::IconInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case mb::IconStop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mb::IconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case mb::IconExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mb::IconInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     std::vector<std::pair<QPushButton*, int>> buttons;
     auto add = [&](const QString& caption, QMessageBox::ButtonRole role, int code) {
@@ -54,12 +101,13 @@ int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& ti
     for (const auto& [button, code] : buttons)
         if (box.clickedButton() == button)
             return code;
-    return (style & mb::ButtonMask) == mb::YesNo ? answer::No
-         : (style & mb::ButtonMask) == mb::OkCancel ? answer::Cancel : answer::Ok;
+    return (style & mb::ButtonMask) == mb::YesNo   ? answer::No
+        : (style & mb::ButtonMask) == mb::OkCancel ? answer::Cancel
+                                                   : answer::Ok;
 }
 
-std::optional<QString> QtDialogs::inputText(QWidget* owner, const QString& title, const QString& prompt,
-                                            const QString& initial, int maxLength)
+std::optional<QString> QtDialogs::inputText(
+    QWidget* owner, const QString& title, const QString& prompt, const QString& initial, int maxLength)
 {
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title);
@@ -87,7 +135,7 @@ void ScriptedDialogs::beep(int code)
 
 int ScriptedDialogs::messageBox(QWidget*, const QString& text, const QString& title, int style)
 {
-    boxes.push_back({text, title, style, pendingBeep});
+    boxes.push_back({ text, title, style, pendingBeep });
     pendingBeep = 0;
     if (!answers.empty()) {
         const int a = answers.front();
@@ -95,15 +143,17 @@ int ScriptedDialogs::messageBox(QWidget*, const QString& text, const QString& ti
         return a;
     }
     switch (style & mb::ButtonMask) {
-    case mb::YesNo: return answer::Yes;
-    default: return answer::Ok;
+    case mb::YesNo:
+        return answer::Yes;
+    default:
+        return answer::Ok;
     }
 }
 
-std::optional<QString> ScriptedDialogs::inputText(QWidget*, const QString& title, const QString& prompt,
-                                                  const QString& initial, int maxLength)
+std::optional<QString> ScriptedDialogs::inputText(
+    QWidget*, const QString& title, const QString& prompt, const QString& initial, int maxLength)
 {
-    inputs.push_back({title, prompt, initial, maxLength});
+    inputs.push_back({ title, prompt, initial, maxLength });
     if (inputAnswers.empty())
         return std::nullopt;
     auto a = inputAnswers.front();

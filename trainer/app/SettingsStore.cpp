@@ -1,18 +1,225 @@
 #include "trainer/app/SettingsStore.h"
 
+#include "platform/Codepage.h"
+#include "platform/IniFile.h"
 #include "trainer/app/TrainerState.h"
 
-// Interim: defaults only, until the store reads and writes the settings file.
-void loadSettings(Settings& settings, const QString&)
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using platform::readIniInt;
+using platform::readIniString;
+using platform::writeIniString;
+
+namespace {
+
+// Text settings hold up to 39 characters plus the terminator of the old buffers.
+constexpr int textBuffer = 40;
+
+bool readFlag(const char* section, const char* key, bool fallback, const QString& path)
 {
-    settings = Settings{};
+    return readIniInt(section, key, fallback ? 1 : 0, path) == 1;
 }
 
-void saveSettings(const Settings&, uint8_t, const QString&) {}
-void saveLessonNumber(const TrainerState&) {}
-int16_t readLessonNumber(const QString&, const QString&) { return 1; }
-int32_t readIniLong(const QByteArray&, const QByteArray&, int32_t fallback, const QString&) { return fallback; }
-bool writeIniLong(const QString&, const QByteArray&, const QByteArray&, int32_t) { return false; }
+int16_t readShort(const char* section, const char* key, int16_t fallback, const QString& path)
+{
+    return static_cast<int16_t>(readIniInt(section, key, fallback, path));
+}
+
+uint8_t readByte(const char* section, const char* key, uint8_t fallback, const QString& path)
+{
+    return static_cast<uint8_t>(readIniInt(section, key, fallback, path));
+}
+
+// Windows face names of the old settings files, mapped to the metric-compatible fonts the
+// program ships with; the rest falls to fontconfig.
+void installFontSubstitutions()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("Courier New"), { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+        QFont::insertSubstitutions(
+            QStringLiteral("Courier"), { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+        QFont::insertSubstitutions(
+            QStringLiteral("Arial"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+        QFont::insertSubstitutions(
+            QStringLiteral("Times New Roman"), { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+        QFont::insertSubstitutions(
+            QStringLiteral("System"), { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+        return true;
+    }();
+    (void)installed;
+}
+
+// The stored height is the negated logical height of the old font request: a positive value
+// asks for that character height (the em size, which is Qt's pixel size), a negative one for
+// that cell height (ascent plus descent), 0 for the default size.
+void applyHeight(QFont& font, int storedHeight)
+{
+    if (storedHeight > 0) {
+        font.setPixelSize(storedHeight);
+    }
+    else if (storedHeight < 0) {
+        const int cell = -storedHeight;
+        constexpr int probe = 100;
+        font.setPixelSize(probe);
+        const QFontMetricsF metrics(font);
+        const qreal probeCell = metrics.ascent() + metrics.descent();
+        const int size = probeCell > 0 ? int(std::lround(cell * probe / probeCell)) : cell;
+        font.setPixelSize(std::max(1, size));
+    }
+}
+
+void applyWeight(QFont& font, int weight)
+{
+    if (weight <= 0)
+        font.setWeight(QFont::Normal);
+    else
+        font.setWeight(static_cast<QFont::Weight>(std::min(weight, 1000)));
+}
+
+QFont makeFont(const QByteArray& face, int storedHeight, int weight, bool italic)
+{
+    installFontSubstitutions();
+    QFont font(platform::fromWin1252(face));
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferQuality);
+    applyHeight(font, storedHeight);
+    applyWeight(font, weight);
+    font.setItalic(italic);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+// The key under which the lesson number is kept while no user has been chosen. User names
+// have at least two characters, so a single character never meets one of them, and an empty
+// key would make a line the file cannot be read back from.
+QByteArray lessonKey(const QString& user)
+{
+    return user.isEmpty() ? QByteArray("*") : platform::toWin1252(user);
+}
+
+} // namespace
+
+void loadSettings(Settings& s, const QString& path)
+{
+    const Settings d;
+    s.messageSounds = readFlag("Ton", "Msg", d.messageSounds, path);
+    s.errorSound = readFlag("Ton", "Fehler", d.errorSound, path);
+    s.keyClicks = readFlag("Ton", "Tasten", d.keyClicks, path);
+    s.configuredClickMode = readByte("Ton", "Klick", d.configuredClickMode, path);
+    s.clickPitch = readShort("Ton", "TonHoehe", d.clickPitch, path);
+    s.clickWav = readIniString("Ton", "Wav", d.clickWav, textBuffer, path);
+    s.metronome = readFlag("Ton", "Taktgeber", d.metronome, path);
+
+    s.tempoPeriod = readShort("Tempo", "Tempo", d.tempoPeriod, path);
+    // The period divides click lengths and drives the timer: a value outside 1 ... 1000 from
+    // an edited file would stop the running text or divide by zero.
+    if (s.tempoPeriod < 1 || s.tempoPeriod > 1000)
+        s.tempoPeriod = d.tempoPeriod;
+    s.autoTempo = readFlag("Tempo", "Anpassen", d.autoTempo, path);
+
+    s.runningFontName = readIniString("Schrift", "LName", d.runningFontName, textBuffer, path);
+    s.runningFontSize = readShort("Schrift", "LGroesse", d.runningFontSize, path);
+    s.runningFontWeight = readShort("Schrift", "LFett", d.runningFontWeight, path);
+    s.runningFontItalic = readByte("Schrift", "LKursiv", d.runningFontItalic, path);
+    s.keyboardFontName = readIniString("Schrift", "TName", d.keyboardFontName, textBuffer, path);
+    s.keyboardFontSize = readShort("Schrift", "TGroesse", d.keyboardFontSize, path);
+    s.keyboardFontWeight = readShort("Schrift", "TFett", d.keyboardFontWeight, path);
+    s.runningTextBackground = readIniLong("Schrift", "LBGColor", d.runningTextBackground, path);
+    s.keyboardBackground = readIniLong("Schrift", "TColor", d.keyboardBackground, path);
+    s.runningTextColour = readIniLong("Schrift", "LColor", d.runningTextColour, path);
+
+    s.quickClock = readByte("Quick", "Uhr", d.quickClock, path);
+
+    s.part3Length = readShort("Aufbau", "3", d.part3Length, path);
+    s.part4Repeat = readShort("Aufbau", "4W", d.part4Repeat, path);
+    s.part4Length = readShort("Aufbau", "4", d.part4Length, path);
+
+    s.cursorChar = readByte("Allgem", "Cursor", d.cursorChar, path);
+    s.noWaitForCorrectKey = readFlag("Allgem", "Immer", d.noWaitForCorrectKey, path);
+}
+
+bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& path)
+{
+    bool ok = true;
+    auto number = [&](const char* section, const char* key, int32_t value) {
+        ok = writeIniLong(path, section, key, value) && ok;
+    };
+    auto text = [&](const char* section, const char* key, const QByteArray& value) {
+        ok = writeIniString(section, key, value.left(textBuffer - 1), path) && ok;
+    };
+    number("Ton", "Msg", s.messageSounds ? 1 : 0);
+    number("Ton", "Fehler", s.errorSound ? 1 : 0);
+    number("Ton", "Tasten", s.keyClicks ? 1 : 0);
+    number("Ton", "Klick", clickModeInEffect);
+    number("Ton", "TonHoehe", s.clickPitch);
+    text("Ton", "Wav", s.clickWav);
+    number("Ton", "Taktgeber", s.metronome ? 1 : 0);
+
+    number("Tempo", "Tempo", s.tempoPeriod);
+    number("Tempo", "Anpassen", s.autoTempo ? 1 : 0);
+
+    text("Schrift", "LName", s.runningFontName);
+    number("Schrift", "LGroesse", s.runningFontSize);
+    number("Schrift", "LFett", s.runningFontWeight);
+    number("Schrift", "LKursiv", s.runningFontItalic);
+    text("Schrift", "TName", s.keyboardFontName);
+    number("Schrift", "TGroesse", s.keyboardFontSize);
+    number("Schrift", "TFett", s.keyboardFontWeight);
+    number("Schrift", "LBGColor", s.runningTextBackground);
+    number("Schrift", "TColor", s.keyboardBackground);
+    number("Schrift", "LColor", s.runningTextColour);
+
+    number("Quick", "Uhr", s.quickClock);
+
+    number("Aufbau", "3", s.part3Length);
+    number("Aufbau", "4W", s.part4Repeat);
+    number("Aufbau", "4", s.part4Length);
+
+    number("Allgem", "Cursor", s.cursorChar);
+    number("Allgem", "Immer", s.noWaitForCorrectKey ? 1 : 0);
+    return ok;
+}
+
+bool saveLessonNumber(const TrainerState& state)
+{
+    if (state.methodText != QLatin1String("Trainingsmethode : Lektionen"))
+        return true;
+    return writeIniLong(state.settingsPath, "Lektion", lessonKey(state.currentUser), state.lessonNumber);
+}
+
+int16_t readLessonNumber(const QString& user, const QString& path)
+{
+    return static_cast<int16_t>(readIniInt("Lektion", lessonKey(user), 1, path));
+}
+
+int32_t readIniLong(const QByteArray& section, const QByteArray& key, int32_t fallback, const QString& path)
+{
+    const QByteArray text = readIniString(section, key, QByteArray(), 20, path);
+    if (text.isEmpty())
+        return fallback;
+    qsizetype i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size())
+        return fallback;
+    for (qsizetype j = i; j < text.size(); ++j)
+        if (text[j] < '0' || text[j] > '9')
+            return fallback;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return fallback;
+    return static_cast<int32_t>(value);
+}
+
+bool writeIniLong(const QString& path, const QByteArray& section, const QByteArray& key, int32_t value)
+{
+    return writeIniString(section, key, QByteArray::number(value), path);
+}
 
 QColor colourFromRef(int32_t ref)
 {
@@ -26,30 +233,36 @@ int32_t refFromColour(const QColor& colour)
 
 QFont makeRunningTextFont(const Settings& s)
 {
-    QFont f(QString::fromLatin1(s.runningFontName));
-    f.setPixelSize(s.runningFontSize);
-    f.setBold(s.runningFontWeight >= 600);
-    f.setItalic(s.runningFontItalic != 0);
-    return f;
+    return makeFont(s.runningFontName, s.runningFontSize, s.runningFontWeight, s.runningFontItalic != 0);
 }
 
 QFont makeKeyboardFont(const Settings& s)
 {
-    QFont f(QString::fromLatin1(s.keyboardFontName));
-    f.setPixelSize(s.keyboardFontSize);
-    return f;
+    return makeFont(s.keyboardFontName, s.keyboardFontSize, s.keyboardFontWeight, false);
 }
 
-QBrush makeBackgroundBrush(int32_t v)
+QBrush makeBackgroundBrush(int32_t keyboardBackground)
 {
-    if (v >= 1 && v <= 3)
-        return QBrush(backgroundPattern(v));
-    return QBrush(colourFromRef(v));
+    if (keyboardBackground >= 1 && keyboardBackground <= 3)
+        return QBrush(backgroundPattern(keyboardBackground));
+    return QBrush(colourFromRef(keyboardBackground));
 }
 
-QImage backgroundPattern(int)
+QImage backgroundPattern(int number)
 {
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(QColor(192, 192, 192));
-    return img;
+    // Light grey with a dot in every second pixel of every second row: white for the first
+    // pattern, yellow for the others; the second leaves out the last column and the last row.
+    const QColor grey(192, 192, 192);
+    const QColor dot = number == 1 ? QColor(255, 255, 255) : QColor(255, 255, 0);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(grey);
+    if (number < 1 || number > 3)
+        return image;
+    for (int y = 1; y < 8; y += 2)
+        for (int x = 1; x < 8; x += 2) {
+            if (number == 2 && (x == 7 || y == 7))
+                continue;
+            image.setPixelColor(x, y, dot);
+        }
+    return image;
 }

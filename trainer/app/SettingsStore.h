@@ -13,9 +13,11 @@ struct TrainerState;
 
 void loadSettings(Settings& settings, const QString& path);
 // clickModeInEffect is written as "Klick" (the mode in effect at that moment).
-void saveSettings(const Settings& settings, uint8_t clickModeInEffect, const QString& path);
-// Writes the lesson number under the user's name, only in the lesson method.
-void saveLessonNumber(const TrainerState& state);
+// Returns false when a value could not be written; the file then keeps what it had.
+bool saveSettings(const Settings& settings, uint8_t clickModeInEffect, const QString& path);
+// Writes the lesson number under the user's name, only in the lesson method. While no user
+// is chosen (empty name) the number is kept under the key "*". False when the write failed.
+bool saveLessonNumber(const TrainerState& state);
 int16_t readLessonNumber(const QString& user, const QString& path);
 
 int32_t readIniLong(const QByteArray& section, const QByteArray& key, int32_t fallback, const QString& path);

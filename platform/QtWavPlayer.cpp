@@ -1,0 +1,48 @@
+#include "platform/QtWavPlayer.h"
+
+#include "platform/SoundOutput.h"
+#include "platform/WavDecoder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+QString QtWavPlayer::resolve(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return path;
+    const QDir dir = info.dir();
+    if (!dir.exists())
+        return {};
+    const QStringList names = dir.entryList(QDir::Files);
+    for (const QString& name : names)
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return {};
+}
+
+void QtWavPlayer::playAsync(const QString& path)
+{
+    const QString file = resolve(path);
+    QFile in(file);
+    if (file.isEmpty() || !in.open(QIODevice::ReadOnly)) {
+        stop();
+        return;
+    }
+    const auto wav = decodeWav(in.readAll());
+    if (!wav) {
+        stop();
+        return;
+    }
+    SoundOutput::shared().playWav(wav->samples, wav->sampleRate);
+}
+
+void QtWavPlayer::stop()
+{
+    SoundOutput::shared().stopWav();
+}
+
+} // namespace platform

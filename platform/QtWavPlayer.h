@@ -1,0 +1,18 @@
+#pragma once
+// Plays WAV files without waiting for them: a new sound cuts the one before, a file that is
+// missing or unreadable stays silent.
+#include "platform/Media.h"
+
+namespace platform {
+
+class QtWavPlayer final : public WavPlayer {
+public:
+    void playAsync(const QString& path) override;
+    void stop() override;
+
+    // The file to play for a path: the path itself, or a file of the same directory whose name
+    // differs only in case (the old file system ignored case, the names in settings do too).
+    static QString resolve(const QString& path);
+};
+
+} // namespace platform

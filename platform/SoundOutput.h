@@ -1,0 +1,42 @@
+#pragma once
+// The program's way to the loudspeaker: synthesized notes and WAV sounds are handed over here
+// and played on a worker thread (SoundWorker). Nothing is opened until the first sound, and
+// without an audio device every sound is dropped without a word.
+#include <QByteArray>
+#include <cstdint>
+#include <vector>
+
+class QThread;
+
+namespace platform {
+
+class SoundWorker;
+
+class SoundOutput final {
+public:
+    static constexpr int sampleRate = 44100;
+
+    static SoundOutput& shared();
+
+    // Notes queue up behind what is still sounding.
+    void queueNotes(const std::vector<int16_t>& samples);
+    // A WAV sound cuts the previous one. samples: mono at the given rate.
+    void playWav(const std::vector<int16_t>& samples, int rate);
+    void stopWav();
+    // Ends the worker thread; called when the application object goes away.
+    void shutdown();
+
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+private:
+    SoundOutput() = default;
+    ~SoundOutput();
+    bool ensureWorker();
+
+    QThread* thread = nullptr;
+    SoundWorker* worker = nullptr;
+    bool finished = false;
+};
+
+} // namespace platform
