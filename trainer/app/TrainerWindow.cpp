@@ -1,20 +1,547 @@
 #include "trainer/app/TrainerWindow.h"
 
-#include <QCoreApplication>
+#include "platform/Codepage.h"
+#include "platform/Desktop.h"
+#include "platform/Media.h"
+#include "platform/Services.h"
+#include "trainer/app/AboutDialog.h"
+#include "trainer/app/Helpers.h"
+#include "trainer/app/KeyCommandFilter.h"
+#include "trainer/app/KeyboardGeometry.h"
+#include "trainer/app/KeyboardSettingsLauncher.h"
+#include "trainer/app/MainMenu.h"
+#include "trainer/app/MenuHints.h"
+#include "trainer/app/RunningTextStrip.h"
+#include "trainer/app/ScreenKeyboard.h"
+#include "trainer/app/SettingsStore.h"
+#include "trainer/app/StatusLine.h"
+#include "trainer/lessons/SetupCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QString lessonsMethodText = QStringLiteral("Trainingsmethode : Lektionen");
+const QString trainerHelp = QStringLiteral("FINGRAFO.HLP");
+const QString idleSpaceCaption = QStringLiteral("STARTEN mit Leertaste");
+constexpr int minimumTimerPeriod = 10;
+
+int screenWidthFor(const QWidget& w)
+{
+    const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+} // namespace
 
 TrainerWindow::TrainerWindow(const QString& programDir)
 {
-    state.programDir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : programDir;
-    setWindowTitle(QStringLiteral("DER TASTAVOX"));
+    setWindowTitle(restTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/FINGRICO.png")));
+
+    buildPaths(programDir);
+    checkLessonFile();
+
+    // The on-screen keyboard, the fields and the menu; the window spans the screen's width.
+    const KeyboardGeometry geometry = keyboardGeometry(screenWidthFor(*this));
+    client = new QWidget(this);
+    client->setAttribute(Qt::WA_OpaquePaintEvent);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+    keyboard = std::make_unique<ScreenKeyboard>(*client, geometry, [this] { onChildClicked(); });
+    statusLine = new StatusLine(client);
+    menu = std::make_unique<MainMenu>(*menuBar(), *this);
+    connectMenu();
+    move(0, 0);
+    resize(geometry.windowSize);
+
+    // Started from the event loop so that opening the audio device never holds up the first
+    // window on screen.
+    QTimer::singleShot(0, this, [this] { platform::services().wav->playAsync(state.programDir + "ZIRPO.WAV"); });
+
+    // The information dialog chooses the user; everything read below comes from that user's files.
+    showUserDialog();
+    state.lessonNumber = readLessonNumber(state.currentUser, state.settingsPath);
+    state.methodText = lessonsMethodText;
+    engine.prepareDemo();
+    loadSettings(state.settings, state.settingsPath);
+    applyAppearance();
+
+    state.method = TrainingMethod::lessons;
+    state.pianoMode = false;
+    state.studioMode = false;
+    state.hangmanRunning = false;
+    state.drill = FingerDrillSettings {};
+    state.drill.spacing = 3;
+    state.drill.drillLength = 300;
+
+    setupWindow();
+
+    keyFilter = new KeyCommandFilter(*this, [this](int id) { command(id); });
+    qApp->installEventFilter(keyFilter);
 }
 
-TrainerWindow::~TrainerWindow() = default;
-
-void TrainerWindow::command(int) {}
-
-void TrainerWindow::onTimer(int) {}
-
-QWidget* TrainerWindow::control(int) const
+TrainerWindow::~TrainerWindow()
 {
-    return nullptr;
+    if (keyFilter)
+        qApp->removeEventFilter(keyFilter);
+}
+
+void TrainerWindow::buildPaths(const QString& programDir)
+{
+    QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    if (!dir.endsWith('/'))
+        dir += '/';
+    state.programDir = dir;
+    state.lessonStatsPath = dir + QStringLiteral("STATIST.DAT");
+    state.keyStatsPath = dir + QStringLiteral("IDB.DAT");
+    state.lessonFilePath = dir + QStringLiteral("FINGRAFO.DAT");
+    state.settingsPath = dir + QStringLiteral("FINGRAFO.INI");
+}
+
+void TrainerWindow::checkLessonFile()
+{
+    QFile lessons(state.lessonFilePath);
+    if (lessons.open(QIODevice::ReadOnly))
+        return;
+    MessageText& m = messageText();
+    m.clear();
+    m.append(QStringLiteral("Kann die Datei FINGRAFO.DAT nicht finden! FINGRAFO.DAT muß sich im gleichem "))
+        .append(QStringLiteral("Verzeichnis befinden wie FINGRAFO.EXE! Bitte im Programm-Manager unter "
+                               "Datei/Eigenschaften.../ im "))
+        .append(QStringLiteral("Arbeitsverzeichnis das TASTAVOX-Verzeichnis angeben.\rFalls Sie die Datei "))
+        .append(QStringLiteral("nicht besitzen, schreiben Sie mir bitte. Adresse steht in der INFO-Box. "));
+    beepMessageBox(state.settings.messageSounds, 20, this, m.text(), state.lessonFilePath,
+        platform::mb::Ok | platform::mb::IconStop);
+    state.lessonFilePath = QDir::current().absoluteFilePath(QStringLiteral("FINGRAFO.DAT"));
+}
+
+void TrainerWindow::setupWindow()
+{
+    // Desktops without a window menu get the information item in the window's context menu.
+    client->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* about = new QAction(QStringLiteral("&Über den TASTAVOX ..."), client);
+    connect(about, &QAction::triggered, this, &TrainerWindow::showAboutDialog);
+    client->addAction(about);
+
+    setControlText(305, QString::number(state.tempoNumber()));
+    setControlText(306, QString::number(state.lessonNumber));
+    stripWidth = keyboard->strip()->clientWidth();
+    setControlText(252, QStringLiteral("Ü"));
+    setControlText(246, QStringLiteral("Ö"));
+    setControlText(228, QStringLiteral("Ä"));
+}
+
+void TrainerWindow::applyAppearance()
+{
+    runningFont = makeRunningTextFont(state.settings);
+    keysFont = makeKeyboardFont(state.settings);
+    background = makeBackgroundBrush(state.settings.keyboardBackground);
+    keyboard->applyKeyboardFont(keysFont);
+    keyboard->strip()->setEmptyBackground(colourFromRef(state.settings.runningTextBackground));
+    client->update();
+}
+
+void TrainerWindow::connectMenu()
+{
+    for (const auto& [id, action] : menu->actions()) {
+        connect(action, &QAction::triggered, this, [this, action, id = id](bool) {
+            // A check mark follows the program's state, not the click.
+            if (action->isCheckable())
+                action->setChecked(!action->isChecked());
+            command(id);
+        });
+        connect(action, &QAction::hovered, this, [this, id = id] { showHint(id); });
+    }
+    for (QMenu* m : menu->allMenus()) {
+        connect(m, &QMenu::aboutToShow, this, [this] { showHint(0); });
+        connect(m, &QMenu::aboutToHide, this, [this] { showHint(0); });
+    }
+    // The "&Galgenraten" submenu title is highlighted like an item without a hint.
+    QMenu* game = menu->allMenus().back();
+    connect(game->menuAction(), &QAction::hovered, this, [this] { showHint(0); });
+    // The bar also reports a mouse merely passing over it; only a bar walked with the keyboard
+    // (after Alt) counts as an open menu. Opened popups report themselves above.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        if (menuBar()->hasFocus())
+            showHint(MainMenu::commandOf(a));
+    });
+}
+
+// ---- commands ----
+
+void TrainerWindow::command(int id)
+{
+    if (id >= 0 && id <= 255) {
+        engine.defCommandProc(id);
+        return;
+    }
+    auto& services = platform::services();
+    switch (id) {
+    case 501:
+        engine.startExercise();
+        break;
+    case 502:
+        if (state.demoRunning) {
+            engine.stopDemo();
+        }
+        else if (canClose()) {
+            closeConfirmed = true;
+            close();
+        }
+        break;
+    case 511:
+        runLessonCommand(state, *this);
+        break;
+    case 512:
+        selectTrainingMethod(state, *this, 512);
+        break;
+    case 515:
+        state.dictationMode = !state.dictationMode;
+        selectTrainingMethod(state, *this, 515);
+        break;
+    case 521:
+        runTempoCommand(state, *this, engine);
+        break;
+    case 525:
+        saveSettings(state.settings, state.clickMode, state.settingsPath);
+        break;
+    case 526:
+        startKeyboardSettings();
+        break;
+    case 533:
+        engine.startDemo();
+        break;
+    case 541:
+        showHelp(201, true);
+        break;
+    case 547:
+        showHelp(202, true);
+        break;
+    case 543:
+        showHelp(203, false);
+        break;
+    case 544:
+        showHelp(204, false);
+        break;
+    case 542:
+        if (!state.exerciseRunning)
+            services.help->showContents(QStringLiteral("WINHELP.HLP"));
+        break;
+    case 546:
+        showUserDialog();
+        break;
+    default:
+        break; // commands of subsystems still to come
+    }
+}
+
+void TrainerWindow::showHelp(int context, bool pausing)
+{
+    if (pausing)
+        engine.pauseClock(PauseEdge::begin);
+    platform::services().help->showTopic(trainerHelp, context);
+    if (pausing)
+        engine.pauseClock(PauseEdge::end);
+}
+
+void TrainerWindow::showHint(int id)
+{
+    if (state.pianoMode)
+        command(534);
+    if (state.fingerMapOpen)
+        command(529);
+    if (state.hangmanRunning) {
+        state.hangmanRunning = false;
+        showStatus(state.methodText, 3);
+        engine.drawRunningText(platform::toWin1252(u"Galgenraten wurde beendet."));
+        setControlText(32, idleSpaceCaption);
+    }
+    stopTimer(100);
+    if (state.demoRunning)
+        engine.stopDemo();
+    QString hint = menuHint(id);
+    if (hint.isEmpty()) {
+        if (state.exerciseRunning)
+            startTimer(100, state.settings.tempoPeriod);
+        hint = state.methodText;
+    }
+    showStatus(hint, 3);
+}
+
+void TrainerWindow::onChildClicked()
+{
+    if (state.demoRunning)
+        engine.stopDemo();
+}
+
+// ---- closing ----
+
+bool TrainerWindow::canClose()
+{
+    engine.pauseClock(PauseEdge::begin);
+    bool allow = false;
+    const int style = platform::mb::YesNo | platform::mb::IconQuestion;
+    if (state.demoRunning) {
+        engine.stopDemo();
+    }
+    else if (state.exerciseRunning) {
+        if (beepMessageBox(state.settings.messageSounds, 40, this,
+                QStringLiteral("Wollen Sie mit der Lektion aufhören ?"), QStringLiteral("Übung beenden"), style)
+            == platform::answer::Yes)
+            engine.endExercise();
+    }
+    else {
+        allow = beepMessageBox(state.settings.messageSounds, 40, this, QStringLiteral("Wollen Sie wirklich aufhören ?"),
+                    QStringLiteral("TASTAVOX beenden"), style)
+            == platform::answer::Yes;
+    }
+    engine.pauseClock(PauseEdge::end);
+    state.demoRunning = false;
+    return allow;
+}
+
+void TrainerWindow::closeEvent(QCloseEvent* event)
+{
+    const bool confirmed = std::exchange(closeConfirmed, false);
+    if (!confirmed && !canClose()) {
+        event->ignore();
+        return;
+    }
+    done();
+    event->accept();
+}
+
+void TrainerWindow::done()
+{
+    if (std::exchange(doneRun, true))
+        return;
+    for (auto& [id, timer] : timers)
+        timer->stop();
+    platform::services().help->close(trainerHelp);
+    if (state.methodText == lessonsMethodText)
+        saveLessonNumber(state);
+}
+
+// ---- painting ----
+
+bool TrainerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != client)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint: {
+        QPainter p(client);
+        p.fillRect(client->rect(), background);
+        p.end();
+        if (!std::exchange(painted, true))
+            onFirstPaint();
+        return true;
+    }
+    case QEvent::Resize:
+        statusLine->setGeometry(0, client->height() - StatusLine::height, client->width(), StatusLine::height);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TrainerWindow::onFirstPaint()
+{
+    // The demo text starts moving once the window is on screen.
+    if (state.demoRunning && !timerActive(100))
+        startTimer(100, 200);
+    if (!timerActive(102)) {
+        startTimer(102, 6000);
+        onTimer(102);
+    }
+    showStatus(state.methodText, 3);
+}
+
+void TrainerWindow::onTimer(int id)
+{
+    if (id == 102) {
+        showStatus(StatusLine::clockText(platform::services().clock->localDateTime().time()), 2);
+        return;
+    }
+    engine.onTimer(id);
+}
+
+// ---- ExerciseHost ----
+
+QWidget* TrainerWindow::control(int id) const
+{
+    return keyboard ? keyboard->control(id) : nullptr;
+}
+
+QAction* TrainerWindow::menuAction(int id) const
+{
+    return menu ? menu->action(id) : nullptr;
+}
+
+int TrainerWindow::areaWidth() const
+{
+    return stripWidth;
+}
+
+int TrainerWindow::measureRunningText(const QString& text) const
+{
+    return QFontMetrics(runningFont).horizontalAdvance(text);
+}
+
+void TrainerWindow::paintRunningText(const QString& text, const QColor& textColour, const QColor& backgroundColour)
+{
+    keyboard->strip()->paintText(text, runningFont, textColour, backgroundColour);
+}
+
+int TrainerWindow::defaultLetterWidth() const
+{
+    return QFontMetrics(keyboard->strip()->font()).horizontalAdvance(QLatin1Char('W'));
+}
+
+void TrainerWindow::setControlText(int id, const QString& text)
+{
+    QWidget* w = control(id);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+        label->repaint();
+    }
+    else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        button->setText(text);
+        button->repaint();
+    }
+}
+
+QString TrainerWindow::controlText(int id) const
+{
+    QWidget* w = control(id);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    return {};
+}
+
+void TrainerWindow::setKeyHighlight(int id, bool pressed)
+{
+    if (QPushButton* b = keyboard->button(id)) {
+        b->setDown(pressed);
+        // Painted now: the key must look pressed while a click sound blocks the loop.
+        b->repaint();
+    }
+}
+
+void TrainerWindow::startTimer(int id, int periodMs)
+{
+    QTimer*& timer = timers[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, id] { onTimer(id); });
+    }
+    // The old window timers never fired faster than every 10 ms; a zero period would
+    // otherwise flood the strip with text on every pass of the event loop.
+    timer->start(std::max(periodMs, minimumTimerPeriod));
+}
+
+void TrainerWindow::stopTimer(int id)
+{
+    auto it = timers.find(id);
+    if (it != timers.end())
+        it->second->stop();
+}
+
+bool TrainerWindow::timerActive(int id) const
+{
+    auto it = timers.find(id);
+    return it != timers.end() && it->second->isActive();
+}
+
+int TrainerWindow::timerInterval(int id) const
+{
+    auto it = timers.find(id);
+    return it == timers.end() ? 0 : it->second->interval();
+}
+
+void TrainerWindow::setExerciseMenusEnabled(bool enabled)
+{
+    for (int position : { 1, 2, 3, 5, 6 })
+        menu->popup(position)->menuAction()->setEnabled(enabled);
+}
+
+void TrainerWindow::setMenuItemChecked(int id, bool checked)
+{
+    QAction* a = menuAction(id);
+    if (!a)
+        return;
+    // Only checked items are checkable, so unchecked ones show no empty box.
+    if (checked)
+        a->setCheckable(true);
+    a->setChecked(checked);
+    if (!checked)
+        a->setCheckable(false);
+}
+
+void TrainerWindow::showStatus(const QString& text, int field)
+{
+    if (field == 3)
+        setWindowTitle(text == state.methodText ? restTitle : text + QString(100, QLatin1Char(' ')));
+    statusLine->setText(field, text);
+}
+
+QString TrainerWindow::statusText(int field) const
+{
+    return statusLine->text(field);
+}
+
+void TrainerWindow::setRestingTitle(const QString& title)
+{
+    restTitle = title;
+    if (statusLine->text(3) == state.methodText || statusLine->text(3).isEmpty())
+        setWindowTitle(restTitle);
+}
+
+void TrainerWindow::showAboutDialog()
+{
+    AboutDialog dialog(this);
+    platform::services().dialogs->runDialog(dialog);
+}
+
+void TrainerWindow::showUserDialog()
+{
+    // The user selection joins this dialog later; until then it is the plain information.
+    showAboutDialog();
+}
+
+int TrainerWindow::runEvaluation()
+{
+    return 1;
+}
+
+void TrainerWindow::runHighscoreStep()
+{
+    setControlText(32, idleSpaceCaption);
+    for (int position = 1; position < MainMenu::popupCount; ++position)
+        menu->popup(position)->menuAction()->setEnabled(true);
+    auto& ex = state.ex;
+    ex.exerciseCorrect = 0;
+    ex.exerciseWrong = 0;
+    ex.seriesKeystrokes = 0;
+    ex.seriesCorrect = 0;
+    ex.seriesWrong = 0;
+    ex.errorCount = 1;
+    state.points = 0;
 }

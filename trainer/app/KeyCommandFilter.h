@@ -1,0 +1,23 @@
+#pragma once
+// Sees every key press of the application before any widget does and turns the keys of the
+// main window into commands, so no key reaches a control as a plain keystroke. Dialogs and
+// open menus get their keys as usual.
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+class KeyCommandFilter : public QObject {
+    Q_OBJECT
+public:
+    KeyCommandFilter(QWidget& mainWindow, std::function<void(int)> command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool belongsToMainWindow(QObject* watched) const;
+
+    QWidget& mainWindow;
+    std::function<void(int)> command;
+};
