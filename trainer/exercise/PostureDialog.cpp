@@ -83,14 +83,15 @@ private:
                 fingerWidth / 2, fingerWidth / 2);
             hand = hand.united(finger);
         }
-        // The thumb reaches down and inwards to the space bar.
-        const qreal thumbX = left + (side == Side::left ? 4.3 : 5.7) * unit;
+        // The thumb leaves the inner edge of the palm and rests on the space bar, beside G or H.
+        const qreal s = side == Side::left ? 1.0 : -1.0;
         QPainterPath thumb;
-        thumb.moveTo(palmCentreX + (side == Side::left ? 1.1 : -1.1) * unit, palmTop - 0.4 * unit);
-        thumb.quadTo(thumbX, rowY - 0.3 * unit, thumbX, rowY + 1.45 * unit);
-        thumb.lineTo(thumbX + (side == Side::left ? -0.55 : 0.55) * unit, rowY + 1.45 * unit);
-        thumb.quadTo(thumbX - (side == Side::left ? 0.7 : -0.7) * unit, rowY - 0.1 * unit,
-            palmCentreX + (side == Side::left ? 0.4 : -0.4) * unit, palmTop + 0.1 * unit);
+        thumb.moveTo(palmCentreX + s * 1.45 * unit, palmTop - 1.0 * unit);
+        thumb.quadTo(
+            palmCentreX + s * 2.7 * unit, palmTop - 0.6 * unit, palmCentreX + s * 2.75 * unit, rowY + 1.45 * unit);
+        thumb.lineTo(palmCentreX + s * 2.2 * unit, rowY + 1.45 * unit);
+        thumb.quadTo(
+            palmCentreX + s * 2.1 * unit, palmTop + 0.2 * unit, palmCentreX + s * 1.0 * unit, palmTop + 0.1 * unit);
         thumb.closeSubpath();
         hand = hand.united(thumb);
         p.setPen(outline);
@@ -113,10 +114,10 @@ PostureDialog::PostureDialog(QWidget* parent)
     setObjectName(QStringLiteral("VORBEREITUNG"));
     setWindowTitle(QStringLiteral("Vorbereitung"));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(
-        QStringLiteral("Legen Sie Ihre Finger auf die Grundreihe: die linke Hand auf A S D F, die rechte auf J K L Ö.\n"
-                       "Die Daumen ruhen über der Leertaste. Die Tasten F und J tragen eine kleine Erhebung."),
-        this);
+    auto* hint
+        = new QLabel(QStringLiteral("Legen Sie Ihre Finger auf die Grundreihe: links auf A S D F, rechts auf J K L Ö.\n"
+                                    "Die Daumen ruhen auf der Leertaste; F und J tragen eine kleine Erhebung."),
+            this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addWidget(new HandsPicture(this), 1);
