@@ -75,13 +75,13 @@ private slots:
         EngineRig rig;
         addTwoLessons(rig);
         rig.engine.startExercise();
-        // Part 1 "fff jjj fjf jfj": a wrong key where the "f" of "fjf" is expected (position 8).
+        // Lesson part 1 "fff jjj fjf jfj": a wrong key where the "f" of "fjf" is expected (position 8).
         for (int i = 0; i < 8; ++i)
             rig.typeExpected();
         rig.press('k');
         while (rig.state.ex.nextPart == 2)
             rig.typeExpected();
-        // Part 2 "ddd kkk dkd kdk": wrong where the "d" of "kdk" is expected (position 13).
+        // Lesson part 2 "ddd kkk dkd kdk": wrong where the "d" of "kdk" is expected (position 13).
         for (int i = 0; i < 13; ++i)
             rig.typeExpected();
         rig.press('a');

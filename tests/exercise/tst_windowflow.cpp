@@ -105,7 +105,7 @@ private slots:
         rig.lastBox().startsWith("Jetzt kommt der erste Teil der 2. Lektion!"));
     QCOMPARE(rig.text(303), QStringLiteral("0"));
     rig.typeRun();
-    // Part 2 of lesson 2 has a capital umlaut, typed with Shift.
+    // The second part of lesson 2 has a capital umlaut, typed with Shift.
     QCOMPARE(rig.typeRun(), QByteArray("\xC4rger Esel"));
     QCOMPARE(rig.ex().exerciseWrong, 0);
     QVERIFY(rig.lastBox().startsWith(
