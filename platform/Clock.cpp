@@ -1,6 +1,8 @@
 #include "platform/Clock.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 
 namespace platform {
 
@@ -22,9 +24,10 @@ QDateTime SystemClock::localDateTime() const
 
 void SystemClock::busyWait(uint32_t ms)
 {
+    // The thread stays blocked as before, but sleeps in short steps instead of spinning a core.
     const uint32_t start = tickCount();
-    while (tickCount() - start < ms) {
-    }
+    for (uint32_t passed = 0; passed < ms; passed = tickCount() - start)
+        QThread::usleep(std::min<uint32_t>(ms - passed, 2) * 1000);
 }
 
 } // namespace platform

@@ -29,6 +29,8 @@ struct Fixture {
             f.open(QIODevice::WriteOnly);
         }
         window = std::make_unique<TrainerWindow>(dir.path());
+        // Start-up prepares the demo; the tests that want it running switch it on themselves.
+        window->engine.stopDemo();
     }
     TrainerWindow& w() { return *window; }
     void showWindow()

@@ -1,26 +1,115 @@
 #include "trainer/exercise/ExerciseEngine.h"
 
 #include "trainer/app/TrainerState.h"
+#include "trainer/exercise/ExerciseGenerator.h"
 #include "trainer/exercise/ExerciseHost.h"
+#include "trainer/exercise/ExerciseSeries.h"
+#include "trainer/exercise/ExerciseSounds.h"
+#include "trainer/exercise/KeystrokeJudge.h"
+#include "trainer/exercise/RandomGenerator.h"
+#include "trainer/lessons/LessonFile.h"
 
-// Interim engine: does nothing until the series, judging and generation arrive.
-struct ExerciseEngine::Parts {};
+struct ExerciseEngine::Parts {
+    Parts(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine)
+        : series(state, host, engine)
+        , judge(state, host, engine)
+        , generator(state, host, engine)
+        , sounds(state)
+    {
+    }
+    ExerciseSeries series;
+    KeystrokeJudge judge;
+    ExerciseGenerator generator;
+    ExerciseSounds sounds;
+    RandomGenerator random;
+};
 
 ExerciseEngine::ExerciseEngine(TrainerState& s, ExerciseHost& h)
-    : state(s)
+    : parts(std::make_unique<Parts>(s, h, *this))
+    , state(s)
     , host(h)
 {
 }
+
 ExerciseEngine::~ExerciseEngine() = default;
-void ExerciseEngine::defCommandProc(int) {}
-void ExerciseEngine::onTimer(int) {}
-void ExerciseEngine::startExercise() {}
-void ExerciseEngine::endExercise() {}
-void ExerciseEngine::pauseClock(PauseEdge) {}
-void ExerciseEngine::pauseExercise() {}
-void ExerciseEngine::prepareDemo() {}
-void ExerciseEngine::startDemo() {}
-void ExerciseEngine::stopDemo() {}
-int ExerciseEngine::drawRunningText(const QByteArray&) { return 0; }
-void ExerciseEngine::playKeyClick(unsigned char) {}
-void ExerciseEngine::playJingle(int) {}
+
+void ExerciseEngine::defCommandProc(int id)
+{
+    parts->judge.defCommandProc(id);
+}
+void ExerciseEngine::onTimer(int id)
+{
+    parts->series.onTimer(id);
+}
+void ExerciseEngine::startExercise()
+{
+    parts->series.startExercise();
+}
+void ExerciseEngine::endExercise()
+{
+    parts->series.endExercise();
+}
+void ExerciseEngine::pauseClock(PauseEdge edge)
+{
+    parts->series.pauseClock(edge);
+}
+void ExerciseEngine::pauseExercise()
+{
+    parts->series.pauseExercise();
+}
+void ExerciseEngine::prepareDemo()
+{
+    parts->series.prepareDemo();
+}
+void ExerciseEngine::startDemo()
+{
+    parts->series.startDemo();
+}
+void ExerciseEngine::stopDemo()
+{
+    parts->series.stopDemo();
+}
+int ExerciseEngine::drawRunningText(const QByteArray& text)
+{
+    return parts->series.drawRunningText(text);
+}
+void ExerciseEngine::playKeyClick(unsigned char c)
+{
+    parts->sounds.playKeyClick(c);
+}
+void ExerciseEngine::playJingle(int k)
+{
+    parts->sounds.playJingle(k);
+}
+bool ExerciseEngine::prepareExercise()
+{
+    return parts->generator.prepareExercise();
+}
+void ExerciseEngine::dispatchKeystroke(unsigned char c)
+{
+    parts->judge.dispatchKeystroke(c);
+}
+void ExerciseEngine::judgeKeystroke(unsigned char c)
+{
+    parts->judge.judgeKeystroke(c);
+}
+void ExerciseEngine::keyFeedback(unsigned char c)
+{
+    parts->judge.keyFeedback(c);
+}
+void ExerciseEngine::restartTimer(int periodMs)
+{
+    parts->series.restartTimer(periodMs);
+}
+RandomGenerator& ExerciseEngine::random()
+{
+    return parts->random;
+}
+void ExerciseEngine::setLessonSource(LessonSource source)
+{
+    parts->generator.setLessonSource(std::move(source));
+}
+QByteArray ExerciseEngine::demoText()
+{
+    return ExerciseSeries::demoText();
+}

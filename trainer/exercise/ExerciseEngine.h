@@ -2,12 +2,23 @@
 // The exercise engine: series and running text, keystroke judging, exercise generation and
 // the sound operations. Works on the shared state and reaches the window through ExerciseHost.
 #include <QByteArray>
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct TrainerState;
 class ExerciseHost;
+class RandomGenerator;
+struct LessonRecord;
+struct LessonTexts;
 
 enum class PauseEdge { begin, end };
+
+// Where the lesson parts get their lessons; the lesson file unless a test puts in its own.
+struct LessonSource {
+    std::function<std::optional<LessonRecord>(int n)> record;
+    std::function<LessonTexts(int n)> texts;
+};
 
 class ExerciseEngine {
 public:
@@ -18,19 +29,31 @@ public:
 
     // Keystroke commands 0 ... 255 (the default command handler of the main window).
     void defCommandProc(int id);
-    void onTimer(int id);             // timers 100 and 102
-    void startExercise();             // command 501
+    void onTimer(int id); // timers 100 and 102
+    void startExercise(); // command 501
     void endExercise();
     void pauseClock(PauseEdge edge);
-    void pauseExercise();             // Enter
-    void prepareDemo();               // start-up: the demo starts moving at the first paint
-    void startDemo();                 // command 533
+    void pauseExercise(); // Enter
+    void prepareDemo(); // start-up: the demo starts moving at the first paint
+    void startDemo(); // command 533
     void stopDemo();
     // Draws the cursor character and the text into the strip; returns the width used.
     int drawRunningText(const QByteArray& text);
     // Click and jingle of the sound subsystem; every sound of the engine goes through these.
     void playKeyClick(unsigned char c);
     void playJingle(int k);
+
+    // The steps the parts of the engine call on each other.
+    bool prepareExercise();
+    void dispatchKeystroke(unsigned char c);
+    void judgeKeystroke(unsigned char c);
+    void keyFeedback(unsigned char c);
+    void restartTimer(int periodMs);
+
+    RandomGenerator& random();
+    void setLessonSource(LessonSource source);
+    // The built-in text the demo types (Windows-1252).
+    static QByteArray demoText();
 
 private:
     struct Parts;

@@ -26,6 +26,13 @@ public:
     virtual bool hasControl(int id) const = 0;
     virtual void setControlText(int id, const QString& text) = 0;
     virtual QString controlText(int id) const = 0;
+    // Sets the text only when it changes: the fields updated on every keystroke and tick are
+    // spared a repaint when their value stays the same.
+    void updateControlText(int id, const QString& text)
+    {
+        if (controlText(id) != text)
+            setControlText(id, text);
+    }
     // Shows a key button pressed or released at once, even while the event loop is blocked.
     virtual void setKeyHighlight(int id, bool pressed) = 0;
 
@@ -41,9 +48,9 @@ public:
     virtual void sendCommand(int id) = 0;
 
     // Hooks filled by later subsystems; until then the window does the minimum.
-    virtual void showUserDialog() = 0;               // after the demo
-    virtual int runEvaluation() = 0;                 // 1 go on, 2 stop
-    virtual void recordKeyResults() = 0;             // per-key statistics
-    virtual void runHighscoreStep() = 0;             // enables menus, restores the space bar caption
-    virtual void hangmanGuess(unsigned char c) = 0;  // the word game takes the character
+    virtual void showUserDialog() = 0; // after the demo
+    virtual int runEvaluation() = 0; // 1 go on, 2 stop
+    virtual void recordKeyResults() = 0; // per-key statistics
+    virtual void runHighscoreStep() = 0; // enables menus, restores the space bar caption
+    virtual void hangmanGuess(unsigned char c) = 0; // the word game takes the character
 };

@@ -1,0 +1,38 @@
+#pragma once
+// Builds the text of the next run (lesson parts, finger drill, text-template block), announces
+// it and resets what belongs to a new run; shows the evaluation after a complete exercise.
+// The running of the text is left to ExerciseSeries.
+#include "trainer/exercise/ExerciseEngine.h"
+
+#include <QByteArray>
+
+struct TrainerState;
+class ExerciseHost;
+
+class ExerciseGenerator {
+public:
+    ExerciseGenerator(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine);
+
+    bool prepareExercise();
+    void setLessonSource(LessonSource source) { lessons = std::move(source); }
+
+private:
+    bool buildLessonPart();
+    bool buildLessonPart1();
+    bool buildLessonPart2();
+    bool buildLessonPart3();
+    bool buildLessonPart4();
+    bool buildFingerDrill();
+    bool buildTextTemplate();
+    // Appends random words of exerciseText (word source A) and secondText (B) until the
+    // scratch text reaches the length.
+    void fillWithRandomWords(int length);
+    QByteArray firstWord() const;
+    bool announce();
+    void clearExerciseCounters();
+
+    TrainerState& state;
+    ExerciseHost& host;
+    ExerciseEngine& engine;
+    LessonSource lessons;
+};

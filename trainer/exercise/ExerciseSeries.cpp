@@ -1,0 +1,317 @@
+#include "trainer/exercise/ExerciseSeries.h"
+
+#include "platform/Codepage.h"
+#include "platform/Keyboard.h"
+#include "platform/Services.h"
+#include "trainer/app/Helpers.h"
+#include "trainer/app/SettingsStore.h"
+#include "trainer/app/TrainerState.h"
+#include "trainer/exercise/ExerciseEngine.h"
+#include "trainer/exercise/ExerciseHost.h"
+#include "trainer/exercise/RandomGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int runningTextTimer = 100;
+constexpr int clockTimer = 102;
+constexpr int demoPeriod = 200;
+constexpr uint32_t green = 0x0000FF00;
+constexpr uint32_t yellow = 0x0000FFFF;
+constexpr uint32_t red = 0x000000FF;
+
+QString byteText(unsigned char c)
+{
+    return platform::fromWin1252(QByteArray(1, char(c)));
+}
+} // namespace
+
+ExerciseSeries::ExerciseSeries(TrainerState& s, ExerciseHost& h, ExerciseEngine& e)
+    : state(s)
+    , host(h)
+    , engine(e)
+{
+}
+
+QByteArray ExerciseSeries::demoText()
+{
+    static const QByteArray text = platform::toWin1252(
+        QStringLiteral("Willkommen beim TASTAVOX! Wer mit zehn Fingern schreibt, schreibt schneller und sicherer. "
+                       "Die Finger ruhen auf der Grundreihe: links asdf, rechts jkl\u00f6. Von dort aus erreicht "
+                       "jeder Finger seine Tasten, ohne dass die Augen die Tastatur suchen m\u00fcssen. "
+                       "Tippen Sie immer den ersten Buchstaben des Lauftextes, der von rechts kommt. "
+                       "Viel Spa\u00df beim \u00dcben!"));
+    return text;
+}
+
+void ExerciseSeries::showTempoAndLesson()
+{
+    host.setControlText(305, QString::number(state.tempoNumber()));
+    host.setControlText(306, QString::number(state.lessonNumber));
+}
+
+void ExerciseSeries::startExercise()
+{
+    if (state.exerciseRunning || state.fingerMapOpen)
+        return;
+    ExerciseState& ex = state.ex;
+    state.exerciseRunning = false;
+    ex.nextPart = 1;
+    ex.lessonAtStart = state.lessonNumber;
+    if (state.method == TrainingMethod::textTemplate)
+        state.lessonNumber = 1;
+    if (!engine.prepareExercise())
+        return;
+    host.setExerciseMenusEnabled(false);
+    state.exerciseRunning = true;
+    host.setControlText(32, QStringLiteral("Leertaste"));
+
+    ex.seriesCorrect = ex.seriesWrong = ex.seriesKeystrokes = 0;
+    ex.seriesTypingTime = 0;
+    ex.exerciseCorrect = ex.exerciseWrong = 0;
+    const uint32_t now = platform::now();
+    ex.startTick = now;
+    ex.endTime = now + 1;
+    ex.errorCount = 1;
+    ex.errorList = ExerciseState::filledErrorList();
+    for (int c = 32; c <= 255; ++c) {
+        KeyTally& k = ex.keyTally[size_t(c)];
+        k.seriesHits = k.seriesMisses = 0;
+        k.earlierAverageTime = 0;
+    }
+}
+
+void ExerciseSeries::onTimer(int id)
+{
+    if (id == clockTimer) {
+        const QTime t = platform::services().clock->localDateTime().time();
+        host.showStatus(QLatin1Char(' ') + twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute())
+                + QString(14, QLatin1Char(' ')),
+            2);
+        return;
+    }
+    if (id != runningTextTimer)
+        return;
+    if (state.demoRunning)
+        demoTick();
+    if (!state.exerciseRunning)
+        return;
+    feedTick();
+}
+
+void ExerciseSeries::feedTick()
+{
+    ExerciseState& ex = state.ex;
+    // The strip is not drawn while dictating, so nothing stops the feed but the room of the
+    // pending text: when it is full the feed waits and the letter to type keeps being spoken.
+    if (ex.feedIndex < ex.exerciseText.size() && ex.pendingText.size() < pendingTextRoom) {
+        ex.pendingText.append(ex.exerciseText[ex.feedIndex]);
+        ++ex.feedIndex;
+    }
+    host.updateControlText(402, QString::number(uint16_t(std::max(0, ex.textLength - ex.feedIndex))));
+    if (state.dictationMode) {
+        state.clickMode = 3;
+        if (!ex.pendingText.isEmpty())
+            engine.playKeyClick(uchar(ex.pendingText[0]));
+        return;
+    }
+    const int width = drawRunningText(ex.pendingText);
+    if (width >= host.areaWidth())
+        handleOverflow();
+    if (state.settings.metronome && state.exerciseRunning && !ex.pendingText.isEmpty())
+        engine.playKeyClick(uchar(ex.pendingText[0]));
+}
+
+int ExerciseSeries::drawRunningText(const QByteArray& text)
+{
+    ExerciseState& ex = state.ex;
+    const Settings& settings = state.settings;
+    const QString shown = byteText(settings.cursorChar) + platform::fromWin1252(text);
+    const int w = host.measureRunningText(shown);
+    const int area = host.areaWidth();
+    ex.fillPercent = area > 0 ? int16_t(std::lround(w * 100.0 / area)) : 0;
+
+    // A redraw restarts the feed only inside a running, unpaused exercise: an idle keystroke
+    // or a font sample in a settings dialog must not set the text moving behind a dialog.
+    const bool mayRestart = !state.demoRunning && state.exerciseRunning && !clockPaused;
+    if (ex.fillPercent >= 0 && ex.fillPercent <= 39) {
+        ex.trafficLight = green;
+    }
+    else if (ex.fillPercent >= 40 && ex.fillPercent <= 85) {
+        ex.trafficLight = yellow;
+    }
+    else {
+        ex.trafficLight = red;
+        ex.overflowSlowdown = ex.fillPercent > 90 ? int16_t((ex.fillPercent - 90) * 10) : int16_t(0);
+        if (!settings.autoTempo && mayRestart)
+            restartTimer(settings.tempoPeriod + ex.overflowSlowdown);
+    }
+    if (settings.autoTempo && !state.demoRunning) {
+        ex.adaptiveOffset = int16_t((ex.fillPercent - 50) * 8);
+        if (mayRestart)
+            restartTimer(settings.tempoPeriod + ex.adaptiveOffset);
+        host.updateControlText(305, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
+    }
+    const QColor textColour
+        = colourFromRef(settings.runningTextColour == 1 ? int32_t(ex.trafficLight) : settings.runningTextColour);
+    host.paintRunningText(shown, textColour, colourFromRef(settings.runningTextBackground));
+    return w + host.defaultLetterWidth();
+}
+
+void ExerciseSeries::restartTimer(int periodMs)
+{
+    host.stopTimer(runningTextTimer);
+    // A zero period would make the timer fire whenever the event loop is idle.
+    host.startTimer(runningTextTimer, std::max(1, periodMs));
+}
+
+void ExerciseSeries::handleOverflow()
+{
+    ExerciseState& ex = state.ex;
+    const int32_t balance = ex.seriesCorrect - 10 * ex.seriesWrong;
+    state.points = int16_t(std::clamp<int32_t>(balance, 0, INT16_MAX));
+    host.stopTimer(runningTextTimer);
+    platform::discardKeyDowns();
+
+    const int points = state.points;
+    QString text;
+    if (points <= 1000)
+        text = QStringLiteral("Es ist noch kein Meister vom Himmel gefallen!\r"
+                              "Vielleicht solltest Du ein langsameres Tempo einstellen ?!");
+    else if (points > 5000)
+        text = QStringLiteral("Hut ab ! Deine Ausdauer wird Dir Deinen Erfolg sichern - nicht nur beim tippen!");
+    else if (points > 3000)
+        text = QStringLiteral("In Dir steckt das Potential zum absoluten Schreibprofi! Laß es nicht verkümmern!");
+    else if (points > 2000)
+        text = QStringLiteral("Du bist besser als Du glaubst! Nicht aufgeben ist nicht nur beim "
+                              "Schreibmaschineschreiben lernen das Wichtigste.");
+    else
+        text = QStringLiteral("Das war schon recht gut. Mit ein bißchen Durchhaltevermögen wirst Du unschlagbar - "
+                              "und Durchhaltevermögen hast Du doch, ODER ?");
+    text += QStringLiteral("\r\rWenn Du möchtest, kannst Du weiter machen. Dann werden Dir aber 1000 Punkte "
+                           "von Deinem Konto abgezogen.\r\tWeiter üben ?!");
+    const int answer = beepMessageBox(state.settings.messageSounds, 40, host.hostWindow(), text,
+        QStringLiteral("Weiter üben ?"), platform::mb::YesNo | platform::mb::IconQuestion);
+    if (answer != platform::answer::Yes) {
+        engine.endExercise();
+        return;
+    }
+    if (points >= 1000) {
+        ex.seriesCorrect -= 1000;
+        ex.nextPart = 1;
+        if (!engine.prepareExercise())
+            engine.endExercise();
+        return;
+    }
+    beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
+        QStringLiteral("Du hast leider noch keine 1000 Punkte. Versuch's nochmal!"), QStringLiteral("Nicht aufgeben !"),
+        platform::mb::Ok | platform::mb::IconExclamation);
+    engine.endExercise();
+}
+
+void ExerciseSeries::endExercise()
+{
+    ExerciseState& ex = state.ex;
+    host.stopTimer(runningTextTimer);
+    state.exerciseRunning = false;
+    ex.pendingText.clear();
+    host.recordKeyResults();
+    host.runHighscoreStep();
+    // The highscore step gives the menus and the space bar back; doing it here as well keeps
+    // the window usable whatever that step does.
+    host.setExerciseMenusEnabled(true);
+    host.setControlText(32, QStringLiteral("STARTEN mit Leertaste"));
+    ex.partCorrect = ex.partWrong = 0;
+    ex.exerciseCorrect = ex.exerciseWrong = 0;
+    ex.seriesCorrect = ex.seriesWrong = ex.seriesKeystrokes = 0;
+    ex.errorCount = 1;
+    ex.errorList = ExerciseState::filledErrorList();
+    state.points = 0;
+    showTempoAndLesson();
+}
+
+void ExerciseSeries::pauseClock(PauseEdge edge)
+{
+    ExerciseState& ex = state.ex;
+    const uint32_t now = platform::now();
+    if (edge == PauseEdge::begin) {
+        clockPaused = true;
+        ex.pauseStartTick = now;
+        host.stopTimer(runningTextTimer);
+        return;
+    }
+    clockPaused = false;
+    if (state.exerciseRunning)
+        host.startTimer(runningTextTimer, std::max<int>(1, state.settings.tempoPeriod));
+    ex.pauseTotal += now - ex.pauseStartTick;
+    ex.pauseSinceKey += now - ex.pauseStartTick;
+}
+
+void ExerciseSeries::pauseExercise()
+{
+    pauseClock(PauseEdge::begin);
+    beepMessageBox(state.settings.messageSounds, 70, host.hostWindow(),
+        QStringLiteral("Drücken Sie während einer Übung die ENTER-Taste, so wird die Stopuhr und der "
+                       "Lauftext angehalten.\r\rTIP : Das Tempo kann während des Abtippens mit der "
+                       "F2-Taste eingestellt werden.\r\rDrücken Sie Ok, um die Pause zu beenden."),
+        QStringLiteral("PAUSE"), platform::mb::Ok | platform::mb::IconExclamation);
+    pauseClock(PauseEdge::end);
+}
+
+void ExerciseSeries::prepareDemo()
+{
+    ExerciseState& ex = state.ex;
+    state.demoRunning = true;
+    state.exerciseRunning = false;
+    engine.random().seedFromTimeOfDay();
+    state.clickMode = engine.random().next(2) == 0 ? 3 : 5;
+    state.settings.metronome = false;
+    state.dictationMode = false;
+    ex.feedIndex = 0;
+    state.clickCounter = 0;
+    ex.pendingText.clear();
+    ex.exerciseText = demoText();
+}
+
+void ExerciseSeries::startDemo()
+{
+    state.settings.configuredClickMode = state.clickMode;
+    prepareDemo();
+    host.startTimer(runningTextTimer, demoPeriod);
+    state.clickMode = state.settings.configuredClickMode;
+}
+
+void ExerciseSeries::stopDemo()
+{
+    host.stopTimer(runningTextTimer);
+    state.clickMode = state.settings.configuredClickMode;
+    state.demoRunning = false;
+}
+
+void ExerciseSeries::demoTick()
+{
+    ExerciseState& ex = state.ex;
+    if (state.clickMode == 3)
+        busyWait(300);
+    if (ex.feedIndex < ex.exerciseText.size()) {
+        const auto c = uchar(ex.exerciseText[ex.feedIndex]);
+        ex.pendingText.append(char(c));
+        engine.keyFeedback(c);
+    }
+    ++ex.feedIndex;
+    const int limit = host.areaWidth() - 10;
+    int width = drawRunningText(ex.pendingText);
+    if (width >= limit) {
+        do {
+            ex.pendingText.remove(0, 1);
+            width = drawRunningText(ex.pendingText);
+        } while (width > limit && !ex.pendingText.isEmpty());
+    }
+    if (!ex.pendingText.isEmpty())
+        host.updateControlText(401, byteText(uchar(ex.pendingText.back())));
+    if (ex.feedIndex >= ex.exerciseText.size()) {
+        stopDemo();
+        host.showUserDialog();
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Key clicks and jingles: the one place every sound of the exercise engine goes through.
+// Notes go to the platform's note driver, recorded sounds to its WAV player.
+#include <cstdint>
+
+struct TrainerState;
+
+class ExerciseSounds {
+public:
+    explicit ExerciseSounds(TrainerState& state);
+
+    void playKeyClick(unsigned char c);
+    // k = 1 new run, 2 right guess, 3 wrong guess, 5 wrong keystroke.
+    void playJingle(int k);
+
+private:
+    TrainerState& state;
+};

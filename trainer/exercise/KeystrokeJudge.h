@@ -1,0 +1,27 @@
+#pragma once
+// The road of one keystroke: from the command of the key to the character typed, its judging
+// against the running text with counters, per-key tallies and the statistic fields, and the
+// pressed key on the on-screen keyboard. The running text itself belongs to ExerciseSeries.
+#include <cstdint>
+
+struct TrainerState;
+class ExerciseHost;
+class ExerciseEngine;
+
+class KeystrokeJudge {
+public:
+    KeystrokeJudge(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine);
+
+    void defCommandProc(int id);
+    void dispatchKeystroke(unsigned char c);
+    void judgeKeystroke(unsigned char c);
+    void keyFeedback(unsigned char c);
+
+private:
+    void showStatistics(uint32_t now);
+
+    TrainerState& state;
+    ExerciseHost& host;
+    ExerciseEngine& engine;
+    int pressedKey = -1; // the button the current command shows pressed
+};
