@@ -1,6 +1,8 @@
+#include "platform/Keyboard.h"
 #include "platform/ScriptedServices.h"
 #include "support/FakeExerciseHost.h"
 #include "trainer/app/TrainerState.h"
+#include "trainer/app/TrainerWindow.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/lessons/SetupCommands.h"
 #include "trainer/lessons/SpeedClass.h"
@@ -8,10 +10,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -190,6 +194,67 @@ private slots:
         runTempoCommand(state, host, engine);
         QCOMPARE(int(state.settings.tempoPeriod), 300);
         QCOMPARE(host.controlText(305), QStringLiteral("71"));
+    }
+
+    // A learner who sits a minute in the tempo dialog is not typing: that minute must not
+    // lower the keystrokes per minute, and the text moves on at the new tempo.
+    void dialogTimeStaysOutOfKeystrokesPerMinute()
+    {
+        const QString withoutDialog = typeTwentyKeys(DialogBetween::none);
+        QVERIFY2(withoutDialog.toInt() > 0, qPrintable(withoutDialog));
+        QCOMPARE(typeTwentyKeys(DialogBetween::tempoDialogForAMinute), withoutDialog);
+    }
+
+private:
+    enum class DialogBetween { none, tempoDialogForAMinute };
+
+    // Runs lesson 1 in the real window, one correct key a second, and returns the keystrokes
+    // per minute shown after twenty keys.
+    static QString typeTwentyKeys(DialogBetween between)
+    {
+        platform::ScriptedServices services;
+        platform::setScriptedShift(false);
+        QTemporaryDir dir;
+        QFile lessonFile(dir.filePath("FINGRAFO.DAT"));
+        if (lessonFile.open(QIODevice::WriteOnly))
+            lessonFile.write("#LEKTION 1\r\n f und j\r\n \r\n \r\n \r\nfff jjj fjf jfj fff jjj fjf\r\njjj fff\r\n");
+        lessonFile.close();
+        QFile settings(dir.filePath("FINGRAFO.INI"));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[CMLek]\r\nVorDlg=0\r\n");
+        settings.close();
+
+        TrainerWindow w(dir.path());
+        if (w.state.demoRunning)
+            w.engine.stopDemo();
+        w.command(501);
+        auto typeExpected = [&] {
+            if (w.state.ex.pendingText.isEmpty())
+                w.onTimer(100);
+            services.clock.advance(1000);
+            w.command(uchar(w.state.ex.pendingText[0]));
+        };
+        for (int i = 0; i < 10; ++i)
+            typeExpected();
+        if (between == DialogBetween::tempoDialogForAMinute) {
+            bool stoodStill = false;
+            services.dialogs.dialogHandlers.push_back([&](QDialog& dialog) {
+                stoodStill = !w.timerActive(100);
+                services.clock.advance(60000);
+                auto& d = static_cast<TempoDialog&>(dialog);
+                field(d)->setText("70");
+                qobject_cast<QPushButton*>(d.control(1))->click();
+            });
+            w.command(521);
+            if (!stoodStill || !w.timerActive(100) || w.timerInterval(100) != 310)
+                return QStringLiteral("the running text did not pause and resume at the new tempo");
+        }
+        for (int i = 0; i < 10; ++i)
+            typeExpected();
+        platform::clearScriptedShift();
+        if (w.state.ex.exerciseCorrect != 20)
+            return QStringLiteral("not twenty correct keystrokes");
+        return w.controlText(304);
     }
 };
 

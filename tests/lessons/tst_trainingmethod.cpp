@@ -1,8 +1,16 @@
 #include "platform/ScriptedServices.h"
 #include "support/FakeExerciseHost.h"
 #include "trainer/app/TrainerState.h"
+#include "trainer/app/TrainerWindow.h"
+#include "trainer/lessons/LessonDialog.h"
 #include "trainer/lessons/SetupCommands.h"
+#include "trainer/lessons/TempoDialog.h"
 
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TrainingMethodTest : public QObject {
@@ -75,6 +83,55 @@ private slots:
         QVERIFY(host.commands.empty());
         QVERIFY(host.status.empty());
         QVERIFY(host.controls.empty());
+    }
+
+    void chosenLessonStartsAtTheChosenTempo()
+    {
+        platform::ScriptedServices services;
+        QTemporaryDir dir;
+        QByteArray lessons;
+        for (int n = 1; n <= 6; ++n)
+            lessons += "#LEKTION " + QByteArray::number(n) + "\r\n d und k\r\n \r\n \r\n \r\nlesson"
+                + QByteArray::number(n) + " ddd kkk\r\ndkd kdk\r\n";
+        QFile lessonFile(dir.filePath("FINGRAFO.DAT"));
+        QVERIFY(lessonFile.open(QIODevice::WriteOnly));
+        lessonFile.write(lessons);
+        lessonFile.close();
+        QFile settings(dir.filePath("FINGRAFO.INI"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[CMLek]\r\nVorDlg=0\r\n");
+        settings.close();
+
+        TrainerWindow w(dir.path());
+        if (w.state.demoRunning)
+            w.engine.stopDemo();
+        w.state.method = TrainingMethod::fingerDrill;
+
+        services.dialogs.dialogHandlers.push_back([](QDialog& dialog) {
+            auto& d = static_cast<TempoDialog&>(dialog);
+            qobject_cast<QLineEdit*>(d.control(308))->setText("70");
+            qobject_cast<QPushButton*>(d.control(1))->click();
+        });
+        w.command(521);
+        QCOMPARE(w.controlText(305), QStringLiteral("70"));
+
+        services.dialogs.dialogHandlers.push_back([](QDialog& dialog) {
+            auto& d = static_cast<LessonDialog&>(dialog);
+            qobject_cast<QScrollBar*>(d.control(306))->setSliderPosition(5);
+            qobject_cast<QPushButton*>(d.control(1))->click();
+        });
+        w.command(511);
+
+        QVERIFY(w.state.exerciseRunning);
+        QCOMPARE(w.state.method, TrainingMethod::lessons);
+        QCOMPARE(int(w.state.lessonNumber), 5);
+        QVERIFY(w.state.ex.exerciseText.startsWith("lesson5 ddd kkk"));
+        QVERIFY(services.dialogs.boxes.back().text.startsWith("Jetzt kommt der erste Teil der 5. Lektion!"));
+        QCOMPARE(w.controlText(305), QStringLiteral("70"));
+        QCOMPARE(w.controlText(306), QStringLiteral("5"));
+        QVERIFY(w.timerActive(100));
+        QCOMPARE(w.timerInterval(100), 310);
+        QCOMPARE(w.statusText(3), QStringLiteral("Trainingsmethode : Lektionen"));
     }
 };
 
