@@ -1,5 +1,5 @@
 #include "support/EngineRig.h"
-#include "trainer/app/Helpers.h"
+#include "trainer/core/Helpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

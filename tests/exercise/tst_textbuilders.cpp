@@ -1,5 +1,5 @@
 #include "platform/ScriptedServices.h"
-#include "trainer/exercise/RandomGenerator.h"
+#include "trainer/core/RandomGenerator.h"
 #include "trainer/exercise/TextBuilders.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The course shipped as FINGRAFO.DAT keeps its own rules: each lesson uses only the keys
 // introduced so far, the key lists read as German after the prefixes, the texts are typeable.
 #include "platform/Codepage.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/LessonFile.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "platform/ScriptedServices.h"
 #include "support/FakeExerciseHost.h"
-#include "trainer/app/SettingsStore.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/SettingsStore.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/lessons/LessonDialog.h"
 #include "trainer/lessons/SetupCommands.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Keyboard.h"
 #include "platform/ScriptedServices.h"
 #include "support/FakeExerciseHost.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/lessons/SetupCommands.h"

@@ -1,6 +1,6 @@
 #include "platform/ScriptedServices.h"
 #include "support/FakeExerciseHost.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/lessons/LessonDialog.h"
 #include "trainer/lessons/SetupCommands.h"

@@ -1,7 +1,7 @@
 #include "trainer/app/StatusLine.h"
 
 #include "platform/Services.h"
-#include "trainer/app/Helpers.h"
+#include "trainer/core/Helpers.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include "platform/Media.h"
 #include "platform/Services.h"
 #include "trainer/app/AboutDialog.h"
-#include "trainer/app/Helpers.h"
+#include "trainer/core/Helpers.h"
 #include "trainer/app/KeyCommandFilter.h"
 #include "trainer/app/KeyboardGeometry.h"
 #include "trainer/app/KeyboardSettingsLauncher.h"
@@ -13,7 +13,7 @@
 #include "trainer/app/MenuHints.h"
 #include "trainer/app/RunningTextStrip.h"
 #include "trainer/app/ScreenKeyboard.h"
-#include "trainer/app/SettingsStore.h"
+#include "trainer/core/SettingsStore.h"
 #include "trainer/app/StatusLine.h"
 #include "trainer/lessons/SetupCommands.h"
 

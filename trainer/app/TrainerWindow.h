@@ -11,7 +11,7 @@
 //   statusText(field)    the current text of status field 1, 2 or 3
 //   canClose()           the close confirmation (also behind closeEvent)
 //   applyAppearance()    rebuilds fonts and background brush from state.settings
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/exercise/ExerciseHost.h"
 

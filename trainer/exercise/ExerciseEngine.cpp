@@ -1,13 +1,13 @@
 #include "trainer/exercise/ExerciseEngine.h"
 
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseGenerator.h"
 #include "trainer/exercise/ExerciseHost.h"
 #include "trainer/exercise/ExerciseSeries.h"
 #include "trainer/exercise/ExerciseSounds.h"
 #include "trainer/exercise/KeystrokeJudge.h"
-#include "trainer/exercise/RandomGenerator.h"
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/RandomGenerator.h"
+#include "trainer/core/LessonFile.h"
 
 struct ExerciseEngine::Parts {
     Parts(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine)

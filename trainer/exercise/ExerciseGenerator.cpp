@@ -3,14 +3,14 @@
 #include "platform/Codepage.h"
 #include "platform/Keyboard.h"
 #include "platform/Services.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/app/SettingsStore.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/SettingsStore.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseHost.h"
 #include "trainer/exercise/PostureDialog.h"
-#include "trainer/exercise/RandomGenerator.h"
+#include "trainer/core/RandomGenerator.h"
 #include "trainer/exercise/TextBuilders.h"
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/LessonFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "platform/Media.h"
 #include "platform/NoteDriver.h"
 #include "platform/Services.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/TrainerState.h"
 
 #include <array>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "platform/Codepage.h"
 #include "platform/Keyboard.h"
 #include "platform/Services.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/exercise/ExerciseHost.h"
 

@@ -1,8 +1,8 @@
 #include "trainer/exercise/TextBuilders.h"
 
 #include "platform/Codepage.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/exercise/RandomGenerator.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/RandomGenerator.h"
 
 #include <QFile>
 #include <array>

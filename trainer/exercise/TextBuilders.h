@@ -1,7 +1,7 @@
 #pragma once
 // Pure text routines of the exercise generation: the clean-up of a text, the word picker of the
 // lesson parts, the finger-drill text and the reading of a text-template block. No widgets.
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,12 +2,12 @@
 
 #include "platform/Codepage.h"
 #include "platform/Services.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/app/SettingsStore.h"
-#include "trainer/app/TrainerState.h"
-#include "trainer/lessons/DialogControls.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/SettingsStore.h"
+#include "trainer/core/TrainerState.h"
+#include "platform/DialogControls.h"
 #include "trainer/lessons/KeyboardScrollBar.h"
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/LessonFile.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "trainer/lessons/SetupCommands.h"
 
 #include "platform/Services.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/exercise/ExerciseHost.h"
 #include "trainer/lessons/LessonDialog.h"

@@ -1,17 +1,11 @@
 #pragma once
 // The rules of the lesson and tempo scroll bars and number fields, free of widgets so the
 // dialogs stay thin and the arithmetic can be checked on its own.
+#include "platform/ScrollAction.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
-
-enum class ScrollAction {
-    lineBack, // line up / line left
-    lineForward, // line down / line right
-    pageBack,
-    pageForward,
-    thumb, // thumb position or tracking; also Home / End
-};
 
 inline constexpr int lowestLesson = 1;
 inline constexpr int highestLesson = 100;

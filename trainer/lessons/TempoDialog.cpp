@@ -1,9 +1,9 @@
 #include "trainer/lessons/TempoDialog.h"
 
 #include "platform/Services.h"
-#include "trainer/app/Helpers.h"
-#include "trainer/app/TrainerState.h"
-#include "trainer/lessons/DialogControls.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/TrainerState.h"
+#include "platform/DialogControls.h"
 #include "trainer/lessons/KeyboardScrollBar.h"
 #include "trainer/lessons/SpeedClass.h"
 

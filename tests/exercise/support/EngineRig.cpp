@@ -1,7 +1,7 @@
 #include "EngineRig.h"
 
-#include "trainer/app/Helpers.h"
-#include "trainer/exercise/RandomGenerator.h"
+#include "trainer/core/Helpers.h"
+#include "trainer/core/RandomGenerator.h"
 
 ClockAdvancingDialogs::ClockAdvancingDialogs(platform::ScriptedDialogs& d, platform::ScriptedClock& c)
     : inner(d)

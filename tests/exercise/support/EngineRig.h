@@ -4,9 +4,9 @@
 #include "FakeHost.h"
 #include "platform/Keyboard.h"
 #include "platform/ScriptedServices.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/LessonFile.h"
 
 #include <map>
 

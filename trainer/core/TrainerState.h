@@ -1,7 +1,7 @@
 #pragma once
 // The state every subsystem shares, owned by TrainerWindow for the whole run of the program.
 // Texts of exercises and lessons are Windows-1252 bytes; see platform/Codepage.h for the edge.
-#include "trainer/app/Settings.h"
+#include "trainer/core/Settings.h"
 
 #include <QByteArray>
 #include <QString>

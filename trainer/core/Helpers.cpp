@@ -1,4 +1,4 @@
-#include "trainer/app/Helpers.h"
+#include "trainer/core/Helpers.h"
 
 #include "platform/Services.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Controls of the setup dialogs carry their fixed identifiers, so the dialogs and their tests
 // find them by number; and the scroll bars' actions map onto the setup rules.
-#include "trainer/lessons/SetupRules.h"
+#include "platform/ScrollAction.h"
 
 #include <QAbstractSlider>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "platform/ScriptedServices.h"
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/LessonFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/ScriptedServices.h"
-#include "trainer/app/Helpers.h"
+#include "trainer/core/Helpers.h"
 
 #include <QTest>
 

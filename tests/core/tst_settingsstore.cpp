@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
-#include "trainer/app/SettingsStore.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/SettingsStore.h"
+#include "trainer/core/TrainerState.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // Reads every setting once at start-up and writes them back on the save command.
 // Fonts and the background brush are made from the values read.
-#include "trainer/app/Settings.h"
+#include "trainer/core/Settings.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "trainer/exercise/RandomGenerator.h"
+#include "trainer/core/RandomGenerator.h"
 
 #include "platform/Services.h"
 

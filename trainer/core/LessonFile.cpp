@@ -1,4 +1,4 @@
-#include "trainer/lessons/LessonFile.h"
+#include "trainer/core/LessonFile.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

@@ -1,8 +1,8 @@
-#include "trainer/app/SettingsStore.h"
+#include "trainer/core/SettingsStore.h"
 
 #include "platform/Codepage.h"
 #include "platform/IniFile.h"
-#include "trainer/app/TrainerState.h"
+#include "trainer/core/TrainerState.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
