@@ -1,5 +1,5 @@
-#include "platform/ScriptedServices.h"
-#include "support/FakeExerciseHost.h"
+#include "tests/support/ScriptedServices.h"
+#include "tests/support/FakeView.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/lessons/LessonDialog.h"
@@ -43,10 +43,10 @@ private slots:
         state.lessonNumber = 7;
         state.exerciseRunning = running;
         state.settings.tempoPeriod = 300;
-        FakeExerciseHost host;
+        FakeView host;
         host.checkMarks = { { 511, true }, { 512, true }, { 513, true } };
 
-        selectTrainingMethod(state, host, menuItem);
+        selectTrainingMethod(state, host, CommandId(menuItem));
 
         QCOMPARE(int(state.method), method);
         QCOMPARE(state.methodText, text);
@@ -73,16 +73,16 @@ private slots:
         state.method = TrainingMethod::fingerDrill;
         state.lessonNumber = 4;
         state.dictationMode = dictation;
-        FakeExerciseHost host;
+        FakeView host;
 
-        selectTrainingMethod(state, host, 515);
+        selectTrainingMethod(state, host, CommandId::dictation);
 
         QCOMPARE(host.checkMarks, (std::map<int, bool> { { 515, dictation } }));
         QCOMPARE(state.method, TrainingMethod::fingerDrill);
         QCOMPARE(int(state.lessonNumber), 4);
         QVERIFY(host.commands.empty());
         QVERIFY(host.status.empty());
-        QVERIFY(host.controls.empty());
+        QVERIFY(host.texts.empty());
     }
 
     void chosenLessonStartsAtTheChosenTempo()

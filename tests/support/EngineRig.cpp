@@ -1,4 +1,4 @@
-#include "EngineRig.h"
+#include "tests/support/EngineRig.h"
 
 #include "trainer/core/Helpers.h"
 #include "trainer/core/RandomGenerator.h"
@@ -28,8 +28,10 @@ EngineRig::EngineRig()
 {
     platform::setScriptedShift(false);
     state.settings.keyClicks = false; // clicks are the sound subsystem's; tests look at the text
+    host.addKeyboardControls();
+    host.attachHooks(engine.hooks);
     host.onCommand = [this](int id) {
-        if (id == 501)
+        if (id == idOf(CommandId::start))
             engine.startExercise();
     };
     engine.setLessonSource(LessonSource {
@@ -90,7 +92,7 @@ void EngineRig::press(int command, bool shift, uint32_t afterMs)
 void EngineRig::typeExpected(uint32_t afterMs)
 {
     if (state.ex.pendingText.isEmpty())
-        engine.onTimer(100);
+        engine.onRunningTextTimer();
     const auto [key, shift] = keyFor(uchar(state.ex.pendingText[0]));
     press(key, shift, afterMs);
 }

@@ -1,6 +1,6 @@
 #include "platform/Keyboard.h"
-#include "platform/ScriptedServices.h"
-#include "support/FakeExerciseHost.h"
+#include "tests/support/ScriptedServices.h"
+#include "tests/support/FakeView.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/exercise/ExerciseEngine.h"
@@ -125,7 +125,7 @@ private slots:
         platform::ScriptedServices services;
         TrainerState state;
         state.settings.autoTempo = true;
-        FakeExerciseHost host;
+        FakeView host;
         ExerciseEngine engine(state, host);
         services.dialogs.dialogHandlers.push_back([&](QDialog& dialog) {
             auto& d = static_cast<TempoDialog&>(dialog);
@@ -158,7 +158,7 @@ private slots:
         platform::ScriptedServices services;
         TrainerState state;
         state.settings.autoTempo = true;
-        FakeExerciseHost host;
+        FakeView host;
         ExerciseEngine engine(state, host);
         services.dialogs.dialogHandlers.push_back([](QDialog& dialog) {
             auto& d = static_cast<TempoDialog&>(dialog);
@@ -181,7 +181,7 @@ private slots:
     {
         platform::ScriptedServices services;
         TrainerState state;
-        FakeExerciseHost host;
+        FakeView host;
         ExerciseEngine engine(state, host);
         services.dialogs.dialogHandlers.push_back([](QDialog& dialog) {
             dialog.show();

@@ -1,5 +1,5 @@
 #include "platform/Codepage.h"
-#include "support/EngineRig.h"
+#include "tests/support/EngineRig.h"
 #include "trainer/app/TrainerWindow.h"
 
 #include <QFile>

@@ -6,10 +6,75 @@
 #include "platform/NoteDriver.h"
 #include "platform/Services.h"
 
+#include <QDateTime>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 #include <utility>
 
 namespace platform {
+
+class ScriptedClock final : public Clock {
+public:
+    uint32_t tickCount() const override { return ticks; }
+    QDateTime localDateTime() const override { return dateTime; }
+    void busyWait(uint32_t ms) override { waited.push_back(ms); advance(ms); }
+    void advance(uint32_t ms) { ticks += ms; dateTime = dateTime.addMSecs(ms); }
+    std::vector<uint32_t> waited;
+
+    uint32_t ticks = 100000;
+    QDateTime dateTime{QDate(1994, 9, 5), QTime(10, 30)};
+};
+
+class ScriptedWavPlayer final : public WavPlayer {
+public:
+    void playAsync(const QString& path) override { played.push_back(path); }
+    void stop() override {}
+    std::vector<QString> played;
+};
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        int style = 0;
+        int beepBefore = 0; // beep code sounded right before this box, 0 when none
+    };
+    struct Input {
+        QString title;
+        QString prompt;
+        QString initial;
+        int maxLength = 0;
+    };
+
+    void beep(int code) override;
+    int messageBox(QWidget* owner, const QString& text, const QString& title, int style) override;
+    std::optional<QString> inputText(QWidget* owner, const QString& title, const QString& prompt,
+                                     const QString& initial, int maxLength) override;
+    int runDialog(QDialog& dialog) override;
+
+    // Answers for the next boxes; when the queue is empty a box answers defaultAnswer
+    // (OK for OK boxes, else Yes / OK as the style offers).
+    std::deque<int> answers;
+    std::deque<std::optional<QString>> inputAnswers;
+    // Called with each dialog run; it sets controls and presses buttons (accept/reject or done).
+    // Without a handler the dialog is rejected.
+    std::deque<std::function<void(QDialog&)>> dialogHandlers;
+    std::function<void(QDialog&)> defaultDialogHandler;
+
+    std::vector<Box> boxes;
+    std::vector<Input> inputs;
+    std::vector<int> beeps;
+    std::vector<QString> dialogsRun; // objectName of each dialog run
+
+private:
+    int pendingBeep = 0;
+};
+
+
 
 class ScriptedNoteDriver final : public NoteDriver {
 public:

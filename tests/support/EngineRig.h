@@ -1,9 +1,9 @@
 #pragma once
 // An engine on the fake host with scripted platform services, lessons served from memory, and
 // helpers that type the running text as a learner would.
-#include "FakeHost.h"
+#include "tests/support/FakeView.h"
 #include "platform/Keyboard.h"
-#include "platform/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/core/LessonFile.h"
@@ -55,7 +55,7 @@ struct EngineRig {
 
     platform::ScriptedServices services;
     TrainerState state;
-    FakeHost host;
+    FakeView host;
     ExerciseEngine engine { state, host };
     std::map<int, LessonRecord> lessons;
 };
