@@ -35,6 +35,9 @@ for tool in espeak-ng sox soxi; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install espeak-ng sox)" >&2; exit 1; }
 done
 
+# Repeatable mode: the same noise and dither every run, so regenerating changes no file.
+sox() { command sox -R "$@"; }
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
