@@ -71,7 +71,7 @@ for i in 1 2 3; do
   sox -n "${format[@]}" "$work/gap$i.wav" trim 0 0.06
 done
 sox "$work/chirp1.wav" "$work/gap1.wav" "$work/chirp2.wav" "$work/gap2.wav" "$work/chirp3.wav" \
-  "${format[@]}" "$out/ZIRPO.WAV" pad 0 0.12 gain -8 reverb 30 50 40 norm -3
+  "${format[@]}" "$out/ZIRPO.WAV" pad 0 0.12 gain -8 reverb 30 50 40 channels 1 norm -3
 
 # The default click: a 25 ms burst of bright noise with a fast decay, like a key switch.
 sox -n "${format[@]}" "$work/noise.wav" synth 0.025 whitenoise
