@@ -38,8 +38,8 @@ std::shared_ptr<const DecodedWav> WavCache::load(const QString& path)
             wav = std::make_shared<const DecodedWav>(std::move(*decoded));
     }
     // A failed file is remembered too, so a broken click file is not reread on every key.
-    const qsizetype cost = qsizetype(sizeof(Entry)) + path.size() * 2
-        + (wav ? qsizetype(wav->samples.size() * sizeof(int16_t)) : 0);
+    const qsizetype cost
+        = qsizetype(sizeof(Entry)) + path.size() * 2 + (wav ? qsizetype(wav->samples.size() * sizeof(int16_t)) : 0);
     if (cost <= capacity) {
         makeRoom(cost);
         entries.insert(path, Entry { modified, fileSize, wav, cost, ++useCounter });

@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // RIFF header, a 16-byte format chunk and a data chunk header come first.
     require(size >= 44, "a sound decoded from fewer bytes than the smallest header");
     require(wav->sampleRate >= platform::minWavRate && wav->sampleRate <= platform::maxWavRate,
-            "sample rate outside the accepted range");
+        "sample rate outside the accepted range");
     require(wav->samples.size() <= size - 44, "more samples than bytes of data");
     require(wav->samples.size() <= size_t(wav->sampleRate) * platform::maxWavSeconds, "sound longer than the limit");
     const auto again = platform::decodeWav(file);
     require(again && again->samples == wav->samples && again->sampleRate == wav->sampleRate,
-            "decoding the same bytes twice differs");
+        "decoding the same bytes twice differs");
     return 0;
 }

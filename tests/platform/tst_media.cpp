@@ -1,6 +1,6 @@
 #include "platform/QtWavPlayer.h"
-#include "platform/WavCache.h"
 #include "platform/SoundWorker.h"
+#include "platform/WavCache.h"
 #include "platform/WavDecoder.h"
 
 #include <QDir>

@@ -12,6 +12,7 @@ struct FixedName {
 
 // Signs that are unsafe or awkward in a file name on some file system or tool, and the
 // underscore, whose own name belongs to the blank.
+// clang-format off
 constexpr FixedName fixedNames[] = {
     { '!', "~Ausrufezeichen.wav" },
     { '"', "~Anfuehrungszeichen.wav" },
@@ -35,6 +36,7 @@ constexpr FixedName fixedNames[] = {
     { 0xA7, "~Paragraph.wav" }, // §
     { 0xB0, "~Grad.wav" }, // °
 };
+// clang-format on
 
 // Signs that are harmless in a file name everywhere and keep their own character.
 bool isPlainSign(unsigned char c)
