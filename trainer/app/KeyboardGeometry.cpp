@@ -1,5 +1,7 @@
 #include "trainer/app/KeyboardGeometry.h"
 
+#include "trainer/core/Ids.h"
+
 #include <cstdlib>
 
 namespace {
@@ -106,7 +108,7 @@ KeyboardGeometry keyboardGeometry(int w)
         const int f = k == 1 ? u : 0;
         g.controls.push_back({ 311 + k, ControlKind::label, QRect(mulDiv(w, 2 * c + 1, 7) - u - e, y, w / 7 + e, h),
             QString::fromUtf8(labels[k]) });
-        g.controls.push_back({ 301 + k, ControlKind::value, QRect(mulDiv(w, 2 * c + 2, 7) - u + 5, y, w / 7 - f, h),
+        g.controls.push_back({ idOf(ControlId::correctField) + k, ControlKind::value, QRect(mulDiv(w, 2 * c + 2, 7) - u + 5, y, w / 7 - f, h),
             QStringLiteral("0") });
     }
     return g;
