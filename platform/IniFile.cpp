@@ -1,279 +1,59 @@
 #include "platform/IniFile.h"
 
-#include "platform/Codepage.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <limits>
-#include <optional>
+#include "platform/IniDocument.h"
 
 namespace platform {
 
 namespace {
 
-// The file as lines without their line ends; a write puts back the line end the file used.
-struct IniLines {
-    QByteArray start; // a byte-order mark some editors put in front, kept as it was
-    QList<QByteArray> lines;
-    QByteArray lineEnd = "\r\n";
-};
-
-enum class LoadResult { loaded, missing, unreadable };
-
-LoadResult load(const QString& path, IniLines& ini)
+// A document of the file, empty when it is missing; nothing when it cannot be read.
+std::optional<IniDocument::LoadResult> loadInto(IniDocument& doc, const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return LoadResult::missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadResult::unreadable;
-    QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return LoadResult::unreadable;
-    if (all.startsWith("\xEF\xBB\xBF")) {
-        ini.start = all.left(3);
-        all.remove(0, 3);
-    }
-    if (all.contains('\n') && !all.contains("\r\n"))
-        ini.lineEnd = "\n";
-    ini.lines = all.split('\n');
-    if (!ini.lines.isEmpty() && ini.lines.back().isEmpty())
-        ini.lines.removeLast(); // the final line end, not an empty last line
-    for (QByteArray& line : ini.lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return LoadResult::loaded;
-}
-
-bool sameName(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    return fromWin1252(a).compare(fromWin1252(b), Qt::CaseInsensitive) == 0;
-}
-
-// The name of a section header line, or nothing when the line is no header.
-std::optional<QByteArray> sectionName(const QByteArray& line)
-{
-    const QByteArray t = line.trimmed();
-    if (!t.startsWith('['))
+    const auto result = doc.load(path);
+    if (result == IniDocument::LoadResult::unreadable)
         return std::nullopt;
-    qsizetype end = t.indexOf(']');
-    if (end < 0)
-        end = t.size();
-    return t.mid(1, end - 1).trimmed();
-}
-
-struct KeyLine {
-    QByteArray key;
-    QByteArray value;
-};
-
-std::optional<KeyLine> keyLine(const QByteArray& line)
-{
-    const QByteArray t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(';') || t.startsWith('['))
-        return std::nullopt;
-    const qsizetype eq = t.indexOf('=');
-    if (eq < 0)
-        return std::nullopt;
-    return KeyLine { t.left(eq).trimmed(), t.mid(eq + 1).trimmed() };
-}
-
-// Line range [first, last) of the first section of that name; first is the header's index.
-struct SectionRange {
-    qsizetype header = -1;
-    qsizetype end = -1;
-};
-
-SectionRange findSection(const IniLines& ini, const QByteArray& section)
-{
-    SectionRange r;
-    for (qsizetype i = 0; i < ini.lines.size(); ++i) {
-        const auto name = sectionName(ini.lines[i]);
-        if (!name)
-            continue;
-        if (r.header >= 0) {
-            r.end = i;
-            return r;
-        }
-        if (sameName(*name, section))
-            r.header = i;
-    }
-    if (r.header >= 0)
-        r.end = ini.lines.size();
-    return r;
-}
-
-qsizetype findKey(const IniLines& ini, const SectionRange& r, const QByteArray& key)
-{
-    for (qsizetype i = r.header + 1; i < r.end; ++i) {
-        const auto kv = keyLine(ini.lines[i]);
-        if (kv && sameName(kv->key, key))
-            return i;
-    }
-    return -1;
-}
-
-// The value of a key; nothing when the file, section or key is missing.
-std::optional<QByteArray> lookup(const QByteArray& section, const QByteArray& key, const QString& path)
-{
-    IniLines ini;
-    if (load(path, ini) != LoadResult::loaded)
-        return std::nullopt;
-    const SectionRange r = findSection(ini, section.trimmed());
-    if (r.header < 0)
-        return std::nullopt;
-    const qsizetype i = findKey(ini, r, key.trimmed());
-    if (i < 0)
-        return std::nullopt;
-    return keyLine(ini.lines[i])->value;
-}
-
-bool save(const IniLines& ini, const QString& path)
-{
-    QByteArray all = ini.start;
-    for (const QByteArray& line : ini.lines) {
-        all += line;
-        all += ini.lineEnd;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() alone misses an error of the final buffered write (a full disk) and would
-    // rename a cut file over the good one, so the flush is checked here.
-    if (file.write(all) != all.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-// Names that would break the file's structure are refused instead of written.
-bool validName(const QByteArray& name, const char* forbidden)
-{
-    if (name.isEmpty() || name.startsWith(';') || name.startsWith('['))
-        return false;
-    for (const char* c = forbidden; *c; ++c)
-        if (name.contains(*c))
-            return false;
-    return !name.contains('\r') && !name.contains('\n');
+    return result;
 }
 
 } // namespace
 
 int32_t readIniInt(const QByteArray& section, const QByteArray& key, int32_t fallback, const QString& path)
 {
-    const auto value = lookup(section, key, path);
-    if (!value || value->isEmpty())
-        return fallback;
-    qsizetype i = 0;
-    bool negative = false;
-    if ((*value)[0] == '-' || (*value)[0] == '+') {
-        negative = (*value)[0] == '-';
-        ++i;
-    }
-    int64_t n = 0;
-    for (; i < value->size() && (*value)[i] >= '0' && (*value)[i] <= '9'; ++i) {
-        n = n * 10 + ((*value)[i] - '0');
-        if (n > int64_t(std::numeric_limits<int32_t>::max()) + 1)
-            n = int64_t(std::numeric_limits<int32_t>::max()) + 1;
-    }
-    if (negative)
-        n = -n;
-    if (n > std::numeric_limits<int32_t>::max())
-        n = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(n);
+    IniDocument doc;
+    doc.load(path);
+    return doc.readInt(section, key, fallback);
 }
 
 QByteArray readIniString(
     const QByteArray& section, const QByteArray& key, const QByteArray& fallback, int bufferSize, const QString& path)
 {
-    if (bufferSize <= 0)
-        return {};
-    auto value = lookup(section, key, path);
-    if (!value || value->isEmpty())
-        return fallback.left(bufferSize - 1);
-    return value->left(bufferSize - 1);
+    IniDocument doc;
+    doc.load(path);
+    return doc.readString(section, key, fallback, bufferSize);
 }
 
 bool writeIniString(const QByteArray& section, const QByteArray& key, const QByteArray& value, const QString& path)
 {
-    const QByteArray sec = section.trimmed();
-    const QByteArray k = key.trimmed();
-    if (!validName(sec, "]") || !validName(k, "=") || value.contains('\r') || value.contains('\n'))
-        return false;
-
-    IniLines ini;
-    if (load(path, ini) == LoadResult::unreadable)
-        return false;
-
-    const SectionRange r = findSection(ini, sec);
-    if (r.header < 0) {
-        if (!ini.lines.isEmpty() && !ini.lines.back().trimmed().isEmpty())
-            ini.lines.append(QByteArray());
-        ini.lines.append('[' + sec + ']');
-        ini.lines.append(k + '=' + value);
-        return save(ini, path);
-    }
-
-    const qsizetype i = findKey(ini, r, k);
-    if (i >= 0) {
-        // Keep the spelling of the key already in the file.
-        ini.lines[i] = keyLine(ini.lines[i])->key + '=' + value;
-        return save(ini, path);
-    }
-
-    // A new key goes right after the section's last non-blank line, before any blank separator.
-    qsizetype insertAt = r.end;
-    while (insertAt > r.header + 1 && ini.lines[insertAt - 1].trimmed().isEmpty())
-        --insertAt;
-    ini.lines.insert(insertAt, k + '=' + value);
-    return save(ini, path);
+    IniDocument doc;
+    return loadInto(doc, path) && doc.setString(section, key, value) && doc.save(path);
 }
 
 QList<QByteArray> readIniKeys(const QByteArray& section, const QString& path)
 {
-    QList<QByteArray> keys;
-    IniLines ini;
-    if (load(path, ini) != LoadResult::loaded)
-        return keys;
-    const SectionRange r = findSection(ini, section.trimmed());
-    if (r.header < 0)
-        return keys;
-    for (qsizetype i = r.header + 1; i < r.end; ++i) {
-        const auto kv = keyLine(ini.lines[i]);
-        if (!kv || kv->key.isEmpty())
-            continue;
-        bool seen = false;
-        for (const QByteArray& k : keys)
-            seen = seen || sameName(k, kv->key);
-        if (!seen)
-            keys.append(kv->key);
-    }
-    return keys;
+    IniDocument doc;
+    doc.load(path);
+    return doc.keys(section);
 }
 
 bool deleteIniKey(const QByteArray& section, const QByteArray& key, const QString& path)
 {
-    IniLines ini;
-    const LoadResult loaded = load(path, ini);
-    if (loaded == LoadResult::missing)
-        return true;
-    if (loaded == LoadResult::unreadable)
+    IniDocument doc;
+    const auto loaded = loadInto(doc, path);
+    if (!loaded)
         return false;
-    const SectionRange r = findSection(ini, section.trimmed());
-    if (r.header < 0)
+    if (*loaded == IniDocument::LoadResult::missing)
         return true;
-    bool removed = false;
-    for (qsizetype i = r.end - 1; i > r.header; --i) {
-        const auto kv = keyLine(ini.lines[i]);
-        if (kv && sameName(kv->key, key.trimmed())) {
-            ini.lines.removeAt(i);
-            removed = true;
-        }
-    }
-    return !removed || save(ini, path);
+    return !doc.removeKey(section, key) || doc.save(path);
 }
 
 } // namespace platform

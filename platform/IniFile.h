@@ -1,9 +1,6 @@
 #pragma once
-// Private-profile INI files as the old platform read and wrote them: section and key names
-// compared without regard to case; a missing file, section or key, or an empty value, gives
-// the default; integers are read from their leading digits with an optional sign; strings are
-// cut to the caller's buffer size; keys and values are Windows-1252 bytes. Writing one key
-// keeps every other line of the file, and every write replaces the file atomically.
+// One key at a time, for the places that read or write a single setting at once; each call
+// reads (and a write replaces) the whole file through IniDocument, whose rules apply.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,7 +13,7 @@ int32_t readIniInt(const QByteArray& section, const QByteArray& key, int32_t fal
 QByteArray readIniString(
     const QByteArray& section, const QByteArray& key, const QByteArray& fallback, int bufferSize, const QString& path);
 // Returns false when the file could not be written; the old file then stays as it was.
-bool writeIniString(const QByteArray& section, const QByteArray& key, const QByteArray& value, const QString& path);
+[[nodiscard]] bool writeIniString(const QByteArray& section, const QByteArray& key, const QByteArray& value, const QString& path);
 
 // The keys of one section in file order (the first spelling of each); empty when the file or
 // section is missing.

@@ -135,6 +135,7 @@ private slots:
         QFETCH(int, lessonAfterRestart);
         Fixture f;
         f.showWindow();
+        f.w().state.method = method == methodText ? TrainingMethod::lessons : TrainingMethod::fingerDrill;
         f.w().state.methodText = method;
         f.w().state.lessonNumber = 7;
         f.services.dialogs.answers = {platform::answer::Yes};

@@ -200,6 +200,8 @@ private slots:
         QFETCH(int, stored);
         writeAll(path(), "[Lektion]\r\nBERND=4\r\n");
         TrainerState state;
+        state.method = methodText.endsWith(QLatin1String("Lektionen")) ? TrainingMethod::lessons
+                                                                      : TrainingMethod::fingerDrill;
         state.methodText = methodText;
         state.currentUser = user;
         state.settingsPath = path();

@@ -1,6 +1,7 @@
 #include "trainer/core/SettingsStore.h"
 
 #include "platform/Codepage.h"
+#include "platform/IniDocument.h"
 #include "platform/IniFile.h"
 #include "trainer/core/TrainerState.h"
 
@@ -18,19 +19,41 @@ namespace {
 // Text settings hold up to 39 characters plus the terminator of the old buffers.
 constexpr int textBuffer = 40;
 
-bool readFlag(const char* section, const char* key, bool fallback, const QString& path)
+using platform::IniDocument;
+
+bool readFlag(const IniDocument& doc, const char* section, const char* key, bool fallback)
 {
-    return readIniInt(section, key, fallback ? 1 : 0, path) == 1;
+    return doc.readInt(section, key, fallback ? 1 : 0) == 1;
 }
 
-int16_t readShort(const char* section, const char* key, int16_t fallback, const QString& path)
+int16_t readShort(const IniDocument& doc, const char* section, const char* key, int16_t fallback)
 {
-    return static_cast<int16_t>(readIniInt(section, key, fallback, path));
+    return static_cast<int16_t>(doc.readInt(section, key, fallback));
 }
 
-uint8_t readByte(const char* section, const char* key, uint8_t fallback, const QString& path)
+uint8_t readByte(const IniDocument& doc, const char* section, const char* key, uint8_t fallback)
 {
-    return static_cast<uint8_t>(readIniInt(section, key, fallback, path));
+    return static_cast<uint8_t>(doc.readInt(section, key, fallback));
+}
+
+// A number written as the whole value (sign and digits only); colours are stored so, and a
+// half-readable value would give a wrong colour rather than the default.
+int32_t readStrictLong(const IniDocument& doc, const QByteArray& section, const QByteArray& key, int32_t fallback)
+{
+    const QByteArray text = doc.readString(section, key, QByteArray(), 20);
+    if (text.isEmpty())
+        return fallback;
+    qsizetype i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size())
+        return fallback;
+    for (qsizetype j = i; j < text.size(); ++j)
+        if (text[j] < '0' || text[j] > '9')
+            return fallback;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return fallback;
+    return static_cast<int32_t>(value);
 }
 
 // Windows face names of the old settings files, mapped to the metric-compatible fonts the
@@ -108,50 +131,54 @@ QByteArray lessonKey(const QString& user)
 void loadSettings(Settings& s, const QString& path)
 {
     const Settings d;
-    s.messageSounds = readFlag("Ton", "Msg", d.messageSounds, path);
-    s.errorSound = readFlag("Ton", "Fehler", d.errorSound, path);
-    s.keyClicks = readFlag("Ton", "Tasten", d.keyClicks, path);
-    s.configuredClickMode = readByte("Ton", "Klick", d.configuredClickMode, path);
-    s.clickPitch = readShort("Ton", "TonHoehe", d.clickPitch, path);
-    s.clickWav = readIniString("Ton", "Wav", d.clickWav, textBuffer, path);
-    s.metronome = readFlag("Ton", "Taktgeber", d.metronome, path);
+    IniDocument doc;
+    doc.load(path);
+    s.messageSounds = readFlag(doc, "Ton", "Msg", d.messageSounds);
+    s.errorSound = readFlag(doc, "Ton", "Fehler", d.errorSound);
+    s.keyClicks = readFlag(doc, "Ton", "Tasten", d.keyClicks);
+    s.configuredClickMode = readByte(doc, "Ton", "Klick", d.configuredClickMode);
+    s.clickPitch = readShort(doc, "Ton", "TonHoehe", d.clickPitch);
+    s.clickWav = doc.readString("Ton", "Wav", d.clickWav, textBuffer);
+    s.metronome = readFlag(doc, "Ton", "Taktgeber", d.metronome);
 
-    s.tempoPeriod = readShort("Tempo", "Tempo", d.tempoPeriod, path);
+    s.tempoPeriod = readShort(doc, "Tempo", "Tempo", d.tempoPeriod);
     // The period divides click lengths and drives the timer: a value outside 1 ... 1000 from
     // an edited file would stop the running text or divide by zero.
     if (s.tempoPeriod < 1 || s.tempoPeriod > 1000)
         s.tempoPeriod = d.tempoPeriod;
-    s.autoTempo = readFlag("Tempo", "Anpassen", d.autoTempo, path);
+    s.autoTempo = readFlag(doc, "Tempo", "Anpassen", d.autoTempo);
 
-    s.runningFontName = readIniString("Schrift", "LName", d.runningFontName, textBuffer, path);
-    s.runningFontSize = readShort("Schrift", "LGroesse", d.runningFontSize, path);
-    s.runningFontWeight = readShort("Schrift", "LFett", d.runningFontWeight, path);
-    s.runningFontItalic = readByte("Schrift", "LKursiv", d.runningFontItalic, path);
-    s.keyboardFontName = readIniString("Schrift", "TName", d.keyboardFontName, textBuffer, path);
-    s.keyboardFontSize = readShort("Schrift", "TGroesse", d.keyboardFontSize, path);
-    s.keyboardFontWeight = readShort("Schrift", "TFett", d.keyboardFontWeight, path);
-    s.runningTextBackground = readIniLong("Schrift", "LBGColor", d.runningTextBackground, path);
-    s.keyboardBackground = readIniLong("Schrift", "TColor", d.keyboardBackground, path);
-    s.runningTextColour = readIniLong("Schrift", "LColor", d.runningTextColour, path);
+    s.runningFontName = doc.readString("Schrift", "LName", d.runningFontName, textBuffer);
+    s.runningFontSize = readShort(doc, "Schrift", "LGroesse", d.runningFontSize);
+    s.runningFontWeight = readShort(doc, "Schrift", "LFett", d.runningFontWeight);
+    s.runningFontItalic = readByte(doc, "Schrift", "LKursiv", d.runningFontItalic);
+    s.keyboardFontName = doc.readString("Schrift", "TName", d.keyboardFontName, textBuffer);
+    s.keyboardFontSize = readShort(doc, "Schrift", "TGroesse", d.keyboardFontSize);
+    s.keyboardFontWeight = readShort(doc, "Schrift", "TFett", d.keyboardFontWeight);
+    s.runningTextBackground = readStrictLong(doc, "Schrift", "LBGColor", d.runningTextBackground);
+    s.keyboardBackground = readStrictLong(doc, "Schrift", "TColor", d.keyboardBackground);
+    s.runningTextColour = readStrictLong(doc, "Schrift", "LColor", d.runningTextColour);
 
-    s.quickClock = readByte("Quick", "Uhr", d.quickClock, path);
+    s.quickClock = readByte(doc, "Quick", "Uhr", d.quickClock);
 
-    s.part3Length = readShort("Aufbau", "3", d.part3Length, path);
-    s.part4Repeat = readShort("Aufbau", "4W", d.part4Repeat, path);
-    s.part4Length = readShort("Aufbau", "4", d.part4Length, path);
+    s.part3Length = readShort(doc, "Aufbau", "3", d.part3Length);
+    s.part4Repeat = readShort(doc, "Aufbau", "4W", d.part4Repeat);
+    s.part4Length = readShort(doc, "Aufbau", "4", d.part4Length);
 
-    s.cursorChar = readByte("Allgem", "Cursor", d.cursorChar, path);
-    s.noWaitForCorrectKey = readFlag("Allgem", "Immer", d.noWaitForCorrectKey, path);
+    s.cursorChar = readByte(doc, "Allgem", "Cursor", d.cursorChar);
+    s.noWaitForCorrectKey = readFlag(doc, "Allgem", "Immer", d.noWaitForCorrectKey);
 }
 
 bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& path)
 {
+    // One read and one atomic write: a failure leaves the whole old file, never half the settings.
+    IniDocument doc;
+    if (doc.load(path) == IniDocument::LoadResult::unreadable)
+        return false;
     bool ok = true;
-    auto number = [&](const char* section, const char* key, int32_t value) {
-        ok = writeIniLong(path, section, key, value) && ok;
-    };
+    auto number = [&](const char* section, const char* key, int32_t value) { ok = doc.setInt(section, key, value) && ok; };
     auto text = [&](const char* section, const char* key, const QByteArray& value) {
-        ok = writeIniString(section, key, value.left(textBuffer - 1), path) && ok;
+        ok = doc.setString(section, key, value.left(textBuffer - 1)) && ok;
     };
     number("Ton", "Msg", s.messageSounds ? 1 : 0);
     number("Ton", "Fehler", s.errorSound ? 1 : 0);
@@ -183,12 +210,12 @@ bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& p
 
     number("Allgem", "Cursor", s.cursorChar);
     number("Allgem", "Immer", s.noWaitForCorrectKey ? 1 : 0);
-    return ok;
+    return doc.save(path) && ok;
 }
 
 bool saveLessonNumber(const TrainerState& state)
 {
-    if (state.methodText != QLatin1String("Trainingsmethode : Lektionen"))
+    if (state.method != TrainingMethod::lessons)
         return true;
     return writeIniLong(state.settingsPath, "Lektion", lessonKey(state.currentUser), state.lessonNumber);
 }
@@ -200,20 +227,9 @@ int16_t readLessonNumber(const QString& user, const QString& path)
 
 int32_t readIniLong(const QByteArray& section, const QByteArray& key, int32_t fallback, const QString& path)
 {
-    const QByteArray text = readIniString(section, key, QByteArray(), 20, path);
-    if (text.isEmpty())
-        return fallback;
-    qsizetype i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size())
-        return fallback;
-    for (qsizetype j = i; j < text.size(); ++j)
-        if (text[j] < '0' || text[j] > '9')
-            return fallback;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return fallback;
-    return static_cast<int32_t>(value);
+    IniDocument doc;
+    doc.load(path);
+    return readStrictLong(doc, section, key, fallback);
 }
 
 bool writeIniLong(const QString& path, const QByteArray& section, const QByteArray& key, int32_t value)
