@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include "install/app/InstallApp.h"
+
+int main(int argc, char** argv)
+{
+    InstallApp app(argc, argv);
+    return app.run();
+}
