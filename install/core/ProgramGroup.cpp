@@ -31,12 +31,20 @@ bool writeAtomically(const QString& path, const QString& text)
     return file.commit();
 }
 
+// The folder, or the nearest one above it that exists, can take new files. Nothing is made
+// yet: a user who leaves without installing finds the home as it was.
 bool usableFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        return false;
-    const QFileInfo info(path);
+    QString folder = QDir::cleanPath(path);
+    while (!QFileInfo::exists(folder) && folder.contains(QLatin1Char('/')) && folder != QLatin1String("/"))
+        folder = folder.section(QLatin1Char('/'), 0, -2, QString::SectionSkipEmpty).prepend(QLatin1Char('/'));
+    const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
+}
+
+bool writeInto(const QString& path, const QString& text)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && writeAtomically(path, text);
 }
 
 } // namespace
@@ -87,7 +95,7 @@ bool ProgramGroup::createGroup(const QString& name)
         { QStringLiteral("Name"), *escaped },
         { QStringLiteral("Icon"), QStringLiteral("input-keyboard") },
     });
-    return writeAtomically(directoryPath(), text) && writeMenu();
+    return writeInto(directoryPath(), text) && writeMenu();
 }
 
 bool ProgramGroup::addItem(const QString& id, const QString& name, const QStringList& commandLine,
@@ -107,7 +115,7 @@ bool ProgramGroup::addItem(const QString& id, const QString& name, const QString
         { QStringLiteral("Terminal"), QStringLiteral("false") },
         { QStringLiteral("Categories"), QStringLiteral("Education;") + category + QLatin1Char(';') },
     });
-    if (!writeAtomically(entryPath(id), text))
+    if (!writeInto(entryPath(id), text))
         return false;
     items << id + QStringLiteral(".desktop");
     return writeMenu();
@@ -127,5 +135,5 @@ bool ProgramGroup::writeMenu()
     for (const QString& item : std::as_const(items))
         text += QStringLiteral("      <Filename>%1</Filename>\n").arg(item.toHtmlEscaped());
     text += QStringLiteral("    </Include>\n  </Menu>\n</Menu>\n");
-    return writeAtomically(menuPath(), text);
+    return writeInto(menuPath(), text);
 }

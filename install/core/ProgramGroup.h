@@ -19,7 +19,7 @@ public:
 
     explicit ProgramGroup(Folders folders);
 
-    // Makes the folders; false when one cannot be made or written.
+    // False when one of the folders cannot be made or written to; makes nothing yet.
     bool connect();
 
     // The submenu named groupName; its items are the entries added below.
