@@ -1,5 +1,6 @@
 // The build's tool for the installation medium.
 //   szdd compress <input> <output>     one file into SZDD, its last name character stored
+//   szdd expand <input> <output>       one SZDD file back, as the installer expands it
 //   szdd medium <program dir> <medium> the whole medium: executables as they are, every other
 //                                      file compressed under its name with the last character
 //                                      replaced by '_', state files left out; each compressed
@@ -55,6 +56,21 @@ bool compressVerified(const fs::path& input, const fs::path& output)
         return fail("expanding " + output.string() + " does not give " + input.string() + " back");
     if (!writeAll(output, packed))
         return fail("cannot write " + output.string());
+    return true;
+}
+
+bool expandOne(const fs::path& input, const fs::path& output)
+{
+    std::vector<std::uint8_t> packed;
+    if (!readAll(input, packed))
+        return fail("cannot read " + input.string());
+    std::vector<std::uint8_t> data;
+    const lz::ExpandResult result = lz::expandSzddToVector(packed, data);
+    if (result != lz::ExpandResult::ok)
+        return fail(input.string() + ": not expandable, code " + std::to_string(static_cast<int>(result)));
+    if (!writeAll(output, data))
+        return fail("cannot write " + output.string());
+    std::cout << lz::expandedName(input.filename().string(), lz::readHeader(packed)) << '\n';
     return true;
 }
 
@@ -119,8 +135,11 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "compress" && argc == 4)
         return compressVerified(argv[2], argv[3]) ? 0 : 1;
+    if (mode == "expand" && argc == 4)
+        return expandOne(argv[2], argv[3]) ? 0 : 1;
     if (mode == "medium" && argc == 4)
         return makeMedium(argv[2], argv[3]) ? 0 : 1;
-    std::cerr << "usage: szdd compress <input> <output>\n       szdd medium <program dir> <medium dir>\n";
+    std::cerr << "usage: szdd compress <input> <output>\n       szdd expand <input> <output>\n"
+                 "       szdd medium <program dir> <medium dir>\n";
     return 2;
 }
