@@ -1,6 +1,7 @@
 // The dialog "INSTALL" driven as a user would: target field, START, the answers to its
 // questions from the scripted message boxes; then the files, modes and menu entries checked.
 #include "InstallFixture.h"
+#include "install/app/InstallBackdrop.h"
 #include "install/app/InstallDialog.h"
 #include "install/app/ProgressBox.h"
 #include "install/core/ProgramGroup.h"
@@ -267,6 +268,29 @@ private slots:
         QTest::keyClick(d.get(), Qt::Key_Escape);
         QVERIFY(s.boxTexts().isEmpty());
         QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+
+    void backdropWithoutMenuSaysSoAndInstalls()
+    {
+        Setup s;
+        // The user's data folder lies below a file: no menu entries can be made there.
+        writeFile(s.root.path() + "/keinordner", "x");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(s.root.path() + "/keinordner/share"));
+        s.services.dialogs.dialogHandlers.push_back([&](QDialog& d) {
+            auto& install = static_cast<InstallDialog&>(d);
+            QCOMPARE(install.sourceDirectory(), s.medium.dir);
+            startWith(install, s.target);
+        });
+        InstallBackdrop backdrop(s.medium.dir);
+        QCOMPARE(backdrop.windowTitle(), QString("#INSTALLATION#"));
+        backdrop.runInstallation();
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(s.services.dialogs.dialogsRun, std::vector<QString> { "INSTALL" });
+        QCOMPARE(s.boxTexts(), (QStringList { "Kann keine Verbindung zum Programm-Manager aufbauen."
+                                              "Sie müssen das Icon selbst einrichten.",
+                                              "Die Installation ist beendet." }));
+        QCOMPARE(s.services.dialogs.boxes[0].style, mb::Ok | mb::IconExclamation);
+        QCOMPARE(readFile(s.target + "/fingrafo"), s.medium.expected["fingrafo"]);
     }
 
     void progressBar_data()
