@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace platform;
 
@@ -221,6 +222,21 @@ private slots:
         qobject_cast<QPushButton*>(d->control(2))->click(); // Yes
         QVERIFY(!d->isInstalling());
         QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+
+    void beendenInterruptsBetweenFiles()
+    {
+        Setup s;
+        auto d = s.dialog();
+        // The click arrives while the first file is announced; the user confirms.
+        QTimer::singleShot(0, d.get(), [&] { qobject_cast<QPushButton*>(d->control(2))->click(); });
+        s.services.dialogs.answers = { answer::Yes };
+        startWith(*d, s.target);
+        QCOMPARE(s.boxTexts(), QStringList { "Wollen Sie wirklich die Installation unterbrechen?" });
+        QVERIFY(!d->isInstalling());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QVERIFY(QDir(s.target).isEmpty());
+        QVERIFY(!QFile::exists(s.group.entryPath("tastavox-fingrafo")));
     }
 
     void withoutTheMenuNothingIsSaid()
