@@ -18,6 +18,8 @@ packages=(
   fonts-liberation
   # benchmarks
   libbenchmark-dev
+  # the installer: LZ expansion, checking and opening its menu entries
+  libmspack-dev desktop-file-utils xdg-utils
   # a virtual X server for screenshots and start-up measurements
   xvfb xauth xdotool imagemagick x11-utils
 )
