@@ -27,7 +27,7 @@ QLabel* ColumnHeadings::add(const QString& text, int from, int to, int row, int 
     auto* label = new QLabel(text, this);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     if (style == Style::group) {
-        label->setStyleSheet(QStringLiteral("QLabel { border-bottom: 1px solid palette(dark); }"));
+        label->setStyleSheet(QStringLiteral("QLabel { border: none; border-bottom: 1px solid #808080; }"));
         label->setAlignment(Qt::AlignCenter);
     }
     label->setGeometry(inset + from * charWidth, row * rowHeight, (to - from) * charWidth, rowSpan * rowHeight);
@@ -36,7 +36,8 @@ QLabel* ColumnHeadings::add(const QString& text, int from, int to, int row, int 
 
 int ColumnHeadings::listWidthFor(const QListWidget* list, int lineChars)
 {
-    const int charWidth = QFontMetrics(list->font()).horizontalAdvance(QLatin1Char('0'));
+    const int text = QFontMetrics(list->font()).horizontalAdvance(QString(lineChars, QLatin1Char('0')));
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return lineChars * charWidth + 2 * (list->frameWidth() + itemTextMargin) + scrollBar + 2;
+    // Items keep a focus margin on both sides besides the frame.
+    return text + 2 * (list->frameWidth() + itemTextMargin) + scrollBar + 12;
 }

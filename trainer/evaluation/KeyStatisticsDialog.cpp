@@ -42,6 +42,7 @@ KeyStatisticsDialog::KeyStatisticsDialog(TrainerState& trainerState, QWidget* pa
     list = new QListWidget(this);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone); // the separators are longer than a line
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setFixedWidth(ColumnHeadings::listWidthFor(list, lineChars));
     list->setMinimumHeight(list->fontMetrics().height() * 16);

@@ -41,6 +41,7 @@ StatisticsDialog::StatisticsDialog(TrainerState& trainerState, QWidget* parent)
     list = new QListWidget(this);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone); // the separators are longer than a line
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setFixedWidth(ColumnHeadings::listWidthFor(list, lineChars));
     list->setMinimumHeight(list->fontMetrics().height() * 18);

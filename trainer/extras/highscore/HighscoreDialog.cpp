@@ -37,6 +37,7 @@ HighscoreDialog::HighscoreDialog(HighscoreFile::Entries& entries, const std::opt
     list->setFont(fixed);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
     const QFontMetrics metrics(fixed);
     const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     const int inset = list->frameWidth() + 3;
