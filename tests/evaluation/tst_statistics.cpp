@@ -340,6 +340,12 @@ private slots:
         QVERIFY(!feature.recordLesson());
         QCOMPARE(fileBytes(rig.state.lessonStatsPath).toHex(), expected.toHex());
         QCOMPARE(rig.services.dialogs.boxes.size(), boxesBefore);
+
+        // A finger drill has a number too, but no lesson record.
+        rig.state.lessonNumber = 4;
+        rig.state.method = TrainingMethod::fingerDrill;
+        QVERIFY(!feature.recordLesson());
+        QCOMPARE(fileBytes(rig.state.lessonStatsPath).toHex(), expected.toHex());
     }
 
     void recordingKeyResults()

@@ -41,8 +41,9 @@ bool StatisticsFeature::recordLesson()
 {
     const LessonRun run{state.lessonNumber - 1, state.ex.exerciseCorrect, state.ex.exerciseWrong,
                         static_cast<int64_t>(static_cast<uint32_t>(state.ex.endTime - state.ex.startTick))};
-    // Lessons above 70 have no record; a run without keystrokes or time has nothing to say.
-    if (!isRecordableRun(run))
+    // Only lessons of the course are recorded; lessons above 70 have no record; a run without
+    // keystrokes or time has nothing to say.
+    if (state.method != TrainingMethod::lessons || !isRecordableRun(run))
         return false;
 
     const bool sounds = state.settings.messageSounds;

@@ -12,7 +12,8 @@ public:
 
     void openLessonStatistics();
     void openKeyStatistics();
-    // The lesson just finished is lessonNumber - 1 (the number has already advanced).
+    // The lesson just finished is lessonNumber - 1 (the number has already advanced); other
+    // training methods record nothing.
     bool recordLesson();
     // Folds the series' key tallies into the file and stores the date under [LastLek].
     bool recordKeyResults();
