@@ -113,7 +113,10 @@ QString keyStatsLine(const KeyRow& row)
     const QString lastError = realText(row.lastErrorPercent, 14, 3);
     // "Space" takes the place of the blanks, the character and three blanks of the next
     // field, so every column stays where it is.
-    const QString start = row.key == ' ' ? QStringLiteral(" Space") + lastError.mid(3)
+    qsizetype blanks = 0;
+    while (blanks < 3 && blanks < lastError.size() && lastError.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    const QString start = row.key == ' ' ? QStringLiteral(" Space") + lastError.mid(blanks)
                                          : QStringLiteral("  ") + keyText(row.key) + lastError;
     return start + QLatin1Char('%') + realText(row.lastTimeMs / 1000.0, 11, 2) + unsignedField(row.lastCount, 8)
         + realText(row.totalErrorPercent, 11, 3) + QLatin1Char('%') + realText(row.totalTimeMs / 1000.0, 11, 2)
