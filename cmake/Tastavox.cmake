@@ -1,6 +1,12 @@
 # A library made of every source in one folder, so adding a file needs no CMake edit.
+# With RECURSE the subfolders belong to it too (the extras keep one folder per feature).
 function(tastavox_folder_library name folder)
-  file(GLOB _sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "RECURSE" "" "")
+  if(_arg_RECURSE)
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  else()
+    file(GLOB _sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  endif()
   list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
