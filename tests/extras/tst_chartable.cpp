@@ -19,11 +19,11 @@ private slots:
         QTest::newRow("0x80") << 0x80 << "€" << "Ç";
         QTest::newRow("0xFE") << 0xFE << "þ" << "■";
         QTest::newRow("A") << 0x41 << "A" << "A";
-        QTest::newRow("1 smiling face") << 1 << "␁" << "☺";
-        QTest::newRow("tab") << 9 << "␉" << "○";
-        QTest::newRow("line feed") << 10 << "␊" << "◙";
-        QTest::newRow("carriage return") << 13 << "␍" << "♪";
-        QTest::newRow("127") << 127 << "␡" << "⌂";
+        QTest::newRow("1 smiling face") << 1 << "▯" << "☺";
+        QTest::newRow("tab") << 9 << "⇥" << "○";
+        QTest::newRow("line feed") << 10 << "↓" << "◙";
+        QTest::newRow("carriage return") << 13 << "↵" << "♪";
+        QTest::newRow("127") << 127 << "▯" << "⌂";
     }
     void pairs()
     {
@@ -44,7 +44,7 @@ private slots:
         QVERIFY(ansi && oem);
         QCOMPARE(ansi->count(), 255);
         QCOMPARE(oem->count(), 255);
-        QCOMPARE(ansi->item(0)->text(), QStringLiteral("  1  ␁"));
+        QCOMPARE(ansi->item(0)->text(), QStringLiteral("  1  ▯"));
         QCOMPARE(oem->item(0)->text(), QStringLiteral("  1  ☺"));
         QCOMPARE(ansi->item(0x83)->text(), QStringLiteral("132  „"));
         QCOMPARE(oem->item(0x83)->text(), QStringLiteral("132  ä"));

@@ -111,11 +111,11 @@ BiorhythmDialog::BiorhythmDialog(const QString& settings, bool sounds, QWidget* 
     drawButton->setFont(bold);
     drawButton->setToolTip(QStringLiteral("Bio-Rhythmus zeichnen"));
     drawButton->setAccessibleName(QStringLiteral("Bio-Rhythmus zeichnen"));
-    drawButton->setGeometry(dialogWidth - 250, top + 34, 90, 28);
+    drawButton->setGeometry(dialogWidth - 200, top + 34, 90, 28);
     drawButton->setDefault(true);
     tagControl(drawButton, 117);
     auto* closeButton = new QPushButton(QStringLiteral("&Beenden"), this);
-    closeButton->setGeometry(dialogWidth - 250, top + 68, 90, 28);
+    closeButton->setGeometry(dialogWidth - 200, top + 68, 90, 28);
     tagControl(closeButton, 2);
     connect(drawButton, &QPushButton::clicked, this, [this] {
         if (drawBiorhythm())

@@ -3,6 +3,7 @@
 #include "platform/DialogControls.h"
 #include "trainer/extras/chartable/CharacterTable.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -97,6 +98,8 @@ AsciiTabDialog::AsciiTabDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
     layout->addLayout(buttonRow);
+    ansiList->viewport()->installEventFilter(this);
+    oemList->viewport()->installEventFilter(this);
     resize(560, 460);
     ansiList->setFocus();
 }
@@ -106,10 +109,11 @@ QWidget* AsciiTabDialog::control(int id) const
     return findControl(this, id);
 }
 
-void AsciiTabDialog::resizeEvent(QResizeEvent* event)
+bool AsciiTabDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    fitColumns();
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void AsciiTabDialog::fitColumns()

@@ -41,11 +41,16 @@ QString rowText(int code, char16_t glyph)
 
 char16_t ansiGlyph(unsigned char byte)
 {
-    // Control codes as their pictures, so tab, line feed and carriage return never break a row.
-    if (byte < 32)
-        return char16_t(0x2400 + byte);
-    if (byte == 127)
-        return 0x2421;
+    // Tab, line feed and carriage return as symbols, so they never break a row; the other
+    // control codes as the empty box the Windows fonts drew for them.
+    switch (byte) {
+    case 9: return 0x21E5;  // ⇥
+    case 10: return 0x2193; // ↓
+    case 13: return 0x21B5; // ↵
+    default: break;
+    }
+    if (byte < 32 || byte == 127)
+        return 0x25AF; // ▯
     const char16_t ch = platform::win1252ToUnicode(byte);
     // The five bytes Windows-1252 leaves empty show as blanks, as the Windows font drew them.
     return ch >= 0x80 && ch < 0xA0 ? char16_t(0x20) : ch;

@@ -5,7 +5,8 @@
 
 inline constexpr int characterTableRows = 255;
 
-// The character byte shows in the Windows set: control codes as their Unicode pictures.
+// The character byte shows in the Windows set: tab, line feed and carriage return as arrows,
+// other control codes as an empty box.
 char16_t ansiGlyph(unsigned char byte);
 // The character byte shows on a DOS screen: code page 850 with the DOS pictures for 1 ... 31, 127.
 char16_t oemGlyph(unsigned char byte);
