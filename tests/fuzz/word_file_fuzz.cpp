@@ -37,12 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!stored.contains('\r') && !stored.contains('\n') && !stored.contains('\x1A'));
         rewritten += stored + "\r\n";
 
-        // Typing each letter of the word once wins the round without a miss.
+        // Typing each distinct letter of the word once wins the round without a miss.
         HangmanGame round;
         round.begin(word);
-        for (char c : word)
-            round.guess(static_cast<unsigned char>(c)); // a letter found before is only a repeat
-        FUZZ_CHECK(round.won() && !round.lost());
+        bool typed[256] = {};
+        for (char c : word) {
+            const auto u = static_cast<unsigned char>(c);
+            if (!typed[u])
+                FUZZ_CHECK(round.guess(u) == GuessOutcome::right);
+            typed[u] = true;
+        }
+        FUZZ_CHECK(round.won() && !round.lost() && round.missesLeft() == HangmanGame::allowedMisses);
     }
     FUZZ_CHECK(decodeWordLines(rewritten) == words);
     return 0;
