@@ -4,6 +4,7 @@
 #include "trainer/extras/biorhythm/Biorhythm.h"
 #include "trainer/extras/biorhythm/BiorhythmDialog.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +167,34 @@ private slots:
         BiorhythmDialog again(ini, true);
         QCOMPARE(fieldText(again, 102), QStringLiteral("23"));
         QCOMPARE(fieldText(again, 104), QStringLiteral("1970"));
+    }
+
+    // The curves are painted from kept numbers: a repaint (another window passing over) keeps them.
+    void curvesSurviveARepaint()
+    {
+        platform::ScriptedServices services;
+        services.clock.dateTime = QDateTime(QDate(1971, 1, 1), QTime(9, 0));
+        QTemporaryDir dir;
+        BiorhythmDialog d(dir.filePath(QStringLiteral("x.ini")), false);
+        setField(d, 102, 23);
+        setField(d, 103, 12);
+        setField(d, 104, 1970);
+        const int height = d.height() / 7;
+        const QRect chartBox(10, 10, d.width() - 20, 5 * height / 2);
+        auto bluePixels = [&] {
+            const QImage image = d.grab(chartBox).toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y) == QColor(0, 0, 255);
+            return count;
+        };
+        QCOMPARE(bluePixels(), 0);
+        static_cast<QPushButton*>(d.control(117))->click();
+        const int drawn = bluePixels();
+        QVERIFY2(drawn > 200, qPrintable(QString::number(drawn)));
+        d.repaint();
+        QCOMPARE(bluePixels(), drawn);
     }
 
     void spinBars_data()
