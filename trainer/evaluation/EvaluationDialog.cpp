@@ -180,8 +180,9 @@ EvaluationDialog::EvaluationDialog(const TrainerState& trainerState, RandomGener
     connect(exerciseButton, &QPushButton::clicked, this, [this] { onScopeButton(exerciseButton, false); });
 
     fillEvaluation();
-    // The comment area is as wide as the figures above it and tall enough for the whole comment.
-    const int areaWidth = std::max(dialogUnitsX(280), upper->sizeHint().width() - 4);
+    // The comment area spans the dialog and is tall enough for the whole comment.
+    const int contentWidth = std::max(upper->sizeHint().width(), buttons->sizeHint().width());
+    const int areaWidth = std::max(dialogUnitsX(280), contentWidth - 4);
     commentArea->setFixedSize(commentArea->sizeFor(QSize(areaWidth, dialogUnitsY(68))));
 }
 

@@ -36,5 +36,12 @@ void ResultBar::paintEvent(QPaintEvent*)
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawText(rect().adjusted(5, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, barText);
+    const QRect textArea = rect().adjusted(5, 3, 0, 0);
+    p.drawText(textArea, Qt::AlignLeft | Qt::AlignTop, barText);
+    // Black on the dark comparison colours cannot be read, so the letters over them turn white.
+    if (filledWidth() > 0 && qGray(barColour.rgb()) < 70) {
+        p.setClipRect(QRect(0, 0, filledWidth(), height()));
+        p.setPen(Qt::white);
+        p.drawText(textArea, Qt::AlignLeft | Qt::AlignTop, barText);
+    }
 }
