@@ -277,6 +277,9 @@ void EvaluationDialog::paintEvent(QPaintEvent* event)
         commentArea->showComment();
         typeAhead->holdFromNow();
     }
+    else {
+        typeAhead->painted();
+    }
     QDialog::paintEvent(event);
 }
 

@@ -24,6 +24,12 @@ void TypeAheadGuard::holdFromNow()
     heldSince = platform::now();
 }
 
+void TypeAheadGuard::painted()
+{
+    if (waitingForPaint)
+        holdFromNow();
+}
+
 bool TypeAheadGuard::dropsKeysNow() const
 {
     return waitingForPaint || platform::now() - heldSince < settleMs;

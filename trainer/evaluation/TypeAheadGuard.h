@@ -15,6 +15,8 @@ public:
 
     // Keys arriving within the settling time from now on the platform clock are dropped.
     void holdFromNow();
+    // The first paint of any kind ends the wait for the dialog to come up.
+    void painted();
     bool dropsKeysNow() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
