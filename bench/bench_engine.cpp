@@ -3,7 +3,7 @@
 // window with its strip about 1000 pixels wide and 60 characters pending;
 // sounds are off. With --measure-tick-period [seconds] it times the running
 // text's real timer at 410 ms instead.
-#include "platform/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "trainer/app/TrainerWindow.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // How long the main window needs from a keystroke to the key shown pressed and released.
-#include "platform/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "trainer/app/TrainerWindow.h"
 
 #include <QApplication>

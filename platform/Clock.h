@@ -23,16 +23,4 @@ public:
     void busyWait(uint32_t ms) override;
 };
 
-class ScriptedClock final : public Clock {
-public:
-    uint32_t tickCount() const override { return ticks; }
-    QDateTime localDateTime() const override { return dateTime; }
-    void busyWait(uint32_t ms) override { waited.push_back(ms); advance(ms); }
-    void advance(uint32_t ms) { ticks += ms; dateTime = dateTime.addMSecs(ms); }
-    std::vector<uint32_t> waited;
-
-    uint32_t ticks = 100000;
-    QDateTime dateTime{QDate(1994, 9, 5), QTime(10, 30)};
-};
-
 } // namespace platform

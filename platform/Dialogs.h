@@ -56,43 +56,4 @@ public:
     int runDialog(QDialog& dialog) override;
 };
 
-class ScriptedDialogs final : public Dialogs {
-public:
-    struct Box {
-        QString text;
-        QString title;
-        int style = 0;
-        int beepBefore = 0; // beep code sounded right before this box, 0 when none
-    };
-    struct Input {
-        QString title;
-        QString prompt;
-        QString initial;
-        int maxLength = 0;
-    };
-
-    void beep(int code) override;
-    int messageBox(QWidget* owner, const QString& text, const QString& title, int style) override;
-    std::optional<QString> inputText(QWidget* owner, const QString& title, const QString& prompt,
-                                     const QString& initial, int maxLength) override;
-    int runDialog(QDialog& dialog) override;
-
-    // Answers for the next boxes; when the queue is empty a box answers defaultAnswer
-    // (OK for OK boxes, else Yes / OK as the style offers).
-    std::deque<int> answers;
-    std::deque<std::optional<QString>> inputAnswers;
-    // Called with each dialog run; it sets controls and presses buttons (accept/reject or done).
-    // Without a handler the dialog is rejected.
-    std::deque<std::function<void(QDialog&)>> dialogHandlers;
-    std::function<void(QDialog&)> defaultDialogHandler;
-
-    std::vector<Box> boxes;
-    std::vector<Input> inputs;
-    std::vector<int> beeps;
-    std::vector<QString> dialogsRun; // objectName of each dialog run
-
-private:
-    int pendingBeep = 0;
-};
-
 } // namespace platform

@@ -12,11 +12,5 @@ public:
     virtual void stop() = 0;
 };
 
-class ScriptedWavPlayer final : public WavPlayer {
-public:
-    void playAsync(const QString& path) override { played.push_back(path); }
-    void stop() override {}
-    std::vector<QString> played;
-};
 
 } // namespace platform

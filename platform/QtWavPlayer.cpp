@@ -1,10 +1,8 @@
 #include "platform/QtWavPlayer.h"
 
 #include "platform/SoundOutput.h"
-#include "platform/WavDecoder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
@@ -27,12 +25,7 @@ QString QtWavPlayer::resolve(const QString& path)
 void QtWavPlayer::playAsync(const QString& path)
 {
     const QString file = resolve(path);
-    QFile in(file);
-    if (file.isEmpty() || !in.open(QIODevice::ReadOnly)) {
-        stop();
-        return;
-    }
-    const auto wav = decodeWav(in.readAll());
+    const auto wav = file.isEmpty() ? nullptr : cache.load(file);
     if (!wav) {
         stop();
         return;

@@ -1,7 +1,9 @@
 #pragma once
 // Plays WAV files without waiting for them: a new sound cuts the one before, a file that is
-// missing or unreadable stays silent.
+// missing or unreadable stays silent. Decoded files are kept (WavCache), so a click costs no
+// file read.
 #include "platform/Media.h"
+#include "platform/WavCache.h"
 
 namespace platform {
 
@@ -13,6 +15,9 @@ public:
     // The file to play for a path: the path itself, or a file of the same directory whose name
     // differs only in case (the old file system ignored case, the names in settings do too).
     static QString resolve(const QString& path);
+
+private:
+    WavCache cache;
 };
 
 } // namespace platform

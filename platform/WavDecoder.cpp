@@ -53,42 +53,59 @@ std::optional<DecodedWav> decodeWav(const QByteArray& file)
     if (size < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
-    int format = 0, channels = 0, rate = 0, bits = 0;
+    // The RIFF size is not trusted (streaming writers leave it 0 or all ones); every chunk is
+    // measured against the bytes really there instead.
+    int format = 0, channels = 0, rate = 0, blockAlign = 0, bits = 0;
+    bool haveFormat = false;
     const char* data = nullptr;
     qsizetype dataSize = 0;
     for (qsizetype pos = 12; pos + 8 <= size;) {
         const qsizetype chunkSize = le32(d + pos + 4);
         const char* body = d + pos + 8;
         const qsizetype available = std::min<qsizetype>(chunkSize, size - pos - 8);
-        if (std::memcmp(d + pos, "fmt ", 4) == 0 && available >= 16) {
+        if (std::memcmp(d + pos, "fmt ", 4) == 0 && !haveFormat) {
+            // A format header cut short is no format at all.
+            if (chunkSize < 16 || available < chunkSize)
+                return std::nullopt;
+            haveFormat = true;
             format = le16(body);
             channels = le16(body + 2);
-            rate = int(le32(body + 4));
+            const uint32_t claimedRate = le32(body + 4);
+            rate = claimedRate > uint32_t(maxWavRate) ? 0 : int(claimedRate);
+            blockAlign = le16(body + 12);
             bits = le16(body + 14);
-            if (format == 0xFFFE && available >= 26)
+            if (format == 0xFFFE && chunkSize >= 26)
                 format = le16(body + 24); // the sub-format of an extensible header
         }
-        else if (std::memcmp(d + pos, "data", 4) == 0) {
+        else if (std::memcmp(d + pos, "data", 4) == 0 && !data) {
             data = body;
             dataSize = available;
         }
         pos += 8 + chunkSize + (chunkSize & 1);
     }
     const bool isFloat = format == 3 && bits == 32;
-    if (!data || channels <= 0 || rate <= 0 || (format != 1 && !isFloat)
-        || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+    if (!haveFormat || !data || (format != 1 && !isFloat) || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return std::nullopt;
+    const int bytesPerSample = bits / 8;
+    if (channels < 1 || channels > maxWavChannels || blockAlign != channels * bytesPerSample)
+        return std::nullopt;
+    if (rate < minWavRate || rate > maxWavRate)
+        return std::nullopt;
+    const qsizetype frames = dataSize / blockAlign;
+    if (frames > qsizetype(rate) * maxWavSeconds)
         return std::nullopt;
 
-    const int bytesPerSample = bits / 8;
-    const qsizetype frames = dataSize / (bytesPerSample * channels);
     DecodedWav wav;
     wav.sampleRate = rate;
     wav.samples.resize(size_t(frames));
     for (qsizetype i = 0; i < frames; ++i) {
         double sum = 0.0;
         for (int c = 0; c < channels; ++c)
-            sum += sampleAt(data + (i * channels + c) * bytesPerSample, bits, isFloat);
-        const double v = std::clamp(sum / channels, -1.0, 1.0);
+            sum += sampleAt(data + i * blockAlign + c * bytesPerSample, bits, isFloat);
+        double v = sum / channels;
+        if (!std::isfinite(v)) // float files may hold NaN or infinity
+            v = 0.0;
+        v = std::clamp(v, -1.0, 1.0);
         wav.samples[size_t(i)] = static_cast<int16_t>(std::lround(v * 32767.0));
     }
     return wav;

@@ -1,4 +1,4 @@
-#include "platform/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "trainer/app/StatusLine.h"
 #include "trainer/app/TrainerWindow.h"
 
@@ -170,7 +170,7 @@ private slots:
         f.showWindow();
         TrainerWindow& w = f.w();
         w.state.exerciseRunning = true;
-        w.startTimer(100, 300);
+        w.startTimer(TimerId::runningText, 300);
         QMenu* settings = w.menuBar()->actions().at(4)->menu();
         QCOMPARE(settings->title(), QStringLiteral("&Einstellungen"));
         settings->popup(QPoint(0, 0));
@@ -212,7 +212,7 @@ private slots:
         f.showWindow();
         TrainerWindow& w = f.w();
         w.state.demoRunning = true;
-        w.startTimer(100, 200);
+        w.startTimer(TimerId::runningText, 200);
         for (int position : { 1, 2 }) {
             const QPoint at = w.menuBar()->actionGeometry(w.menuBar()->actions().at(position)).center();
             QMouseEvent move(
@@ -228,16 +228,15 @@ private slots:
         Fixture f;
         TrainerWindow& w = f.w();
         QCOMPARE(w.timerInterval(100), 0);
-        w.startTimer(100, 250);
+        w.startTimer(TimerId::runningText, 250);
         QVERIFY(w.timerActive(100));
         QCOMPARE(w.timerInterval(100), 250);
-        w.startTimer(100, -40); // never faster than the platform's 10 ms
+        w.startTimer(TimerId::runningText, -40); // never faster than the platform's 10 ms
         QCOMPARE(w.timerInterval(100), 10);
-        w.stopTimer(100);
+        w.stopTimer(TimerId::runningText);
         QVERIFY(!w.timerActive(100));
-        w.stopTimer(555); // unknown: nothing happens
         f.services.clock.dateTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5));
-        w.startTimer(102, 10);
+        w.startTimer(TimerId::clock, 10);
         QTRY_COMPARE(w.statusText(2), QStringLiteral(" 04:05") + QString(14, ' '));
     }
 
@@ -252,10 +251,9 @@ private slots:
             if (a->menu() && !a->isEnabled())
                 greyed << a->text();
         QCOMPARE(greyed, (QStringList { "&Trainiere", "&Auswertung", "Too&ls", "E&xtras", "&Hilfe" }));
-        w.runHighscoreStep();
+        w.setExerciseMenusEnabled(true);
         for (QAction* a : bar)
             QVERIFY(a->isEnabled());
-        QCOMPARE(w.controlText(32), QStringLiteral("STARTEN mit Leertaste"));
     }
 
     // Keys typed at the window become commands and never reach the button under them.

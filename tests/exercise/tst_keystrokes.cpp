@@ -1,4 +1,4 @@
-#include "support/EngineRig.h"
+#include "tests/support/EngineRig.h"
 
 #include <QTest>
 
@@ -213,7 +213,7 @@ private slots:
     {
         EngineRig rig;
         rig.engine.prepareDemo();
-        rig.host.startTimer(100, 200);
+        rig.host.startTimer(TimerId::runningText, 200);
         rig.press('a');
         QVERIFY(!rig.state.demoRunning);
         QVERIFY(!rig.host.timerRunning(100));

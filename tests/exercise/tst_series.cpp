@@ -1,4 +1,4 @@
-#include "support/EngineRig.h"
+#include "tests/support/EngineRig.h"
 #include "trainer/core/Helpers.h"
 
 #include <QFile>
@@ -156,7 +156,7 @@ private slots:
     {
         EngineRig rig;
         rig.addLesson(1, "ab", "cd");
-        rig.host.evaluationAnswers = { 2 };
+        rig.host.evaluationAnswers = { EvaluationResult::stop };
         rig.engine.startExercise();
         for (int part = 0; part < 4; ++part)
             rig.typeRun();
@@ -189,7 +189,7 @@ private slots:
         rig.state.ex.seriesCorrect = correct;
         const auto boxesBefore = rig.services.dialogs.boxes.size();
         for (int i = 0; i < 10 && rig.services.dialogs.boxes.size() == boxesBefore; ++i)
-            rig.engine.onTimer(100);
+            rig.engine.onRunningTextTimer();
         const auto& box = rig.services.dialogs.boxes[boxesBefore];
         QVERIFY(box.text.startsWith(opening));
         QVERIFY(box.text.endsWith("\r\rWenn Du möchtest, kannst Du weiter machen. Dann werden Dir aber 1000 Punkte "
@@ -221,7 +221,7 @@ private slots:
         rig.engine.startExercise();
         rig.services.dialogs.answers = { platform::answer::No };
         for (int i = 0; i < 10 && rig.state.exerciseRunning; ++i)
-            rig.engine.onTimer(100);
+            rig.engine.onRunningTextTimer();
         QVERIFY(!rig.state.exerciseRunning);
         QCOMPARE(rig.host.highscoreSteps, 1);
     }
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(rig.runText().startsWith("\xC4rger aber x"));
         const int strips = rig.host.strips;
         for (int i = 0; i < 1200; ++i)
-            rig.engine.onTimer(100);
+            rig.engine.onRunningTextTimer();
         QCOMPARE(rig.state.ex.pendingText.size(), qsizetype(pendingTextRoom));
         QCOMPARE(rig.host.strips, strips);
         QCOMPARE(rig.state.clickMode, uint8_t(3));
@@ -412,7 +412,7 @@ private slots:
         for (unsigned char c : text)
             QVERIFY(!isUntypeable(c));
         for (int i = 0; i < text.size(); ++i) {
-            rig.engine.onTimer(100);
+            rig.engine.onRunningTextTimer();
             QVERIFY(rig.host.stripText.size() * 10 + 20 <= 400 - 10);
         }
         QVERIFY(!rig.state.demoRunning);

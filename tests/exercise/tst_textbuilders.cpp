@@ -1,4 +1,4 @@
-#include "platform/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "trainer/core/RandomGenerator.h"
 #include "trainer/exercise/TextBuilders.h"
 

@@ -1,5 +1,5 @@
-#include "platform/ScriptedServices.h"
-#include "support/FakeExerciseHost.h"
+#include "tests/support/ScriptedServices.h"
+#include "tests/support/FakeView.h"
 #include "trainer/core/SettingsStore.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/lessons/LessonDialog.h"
@@ -230,7 +230,7 @@ private slots:
     {
         Fixture fx;
         fx.state.lessonNumber = 3;
-        FakeExerciseHost host;
+        FakeView host;
         fx.services.dialogs.dialogHandlers.push_back([](QDialog& dialog) {
             auto& d = static_cast<LessonDialog&>(dialog);
             bar(d)->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -247,7 +247,7 @@ private slots:
         Fixture fx;
         fx.state.lessonNumber = 1;
         fx.state.method = TrainingMethod::fingerDrill;
-        FakeExerciseHost host;
+        FakeView host;
         fx.services.dialogs.dialogHandlers.push_back([](QDialog& dialog) {
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));

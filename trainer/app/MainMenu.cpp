@@ -1,5 +1,7 @@
 #include "trainer/app/MainMenu.h"
 
+#include "trainer/app/CommandTable.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -27,60 +29,38 @@ MainMenu::MainMenu(QMenuBar& bar, QObject& styleOwner)
     style->setParent(&styleOwner);
     bar.setStyle(style);
 
-    QMenu* m = addPopup(bar, QStringLiteral("&Datei"), 0);
-    addItem(m, 501, QStringLiteral("&Start"));
-    m->addSeparator();
-    addItem(m, 502, QStringLiteral("&Beenden"));
+    QMenu* popupMenu = nullptr;
+    QMenu* current = nullptr;
+    int position = 0;
+    for (const CommandRow& row : commandTable()) {
+        switch (row.kind) {
+        case RowKind::popup:
+            // The last popup, "&Hilfe", stands apart at the right edge.
+            if (position == popupCount - 1)
+                bar.addSeparator();
+            popupMenu = current = addPopup(bar, QString::fromUtf8(row.text), position++);
+            break;
+        case RowKind::item: {
+            QString text = QString::fromUtf8(row.text);
+            if (row.key)
+                text += QLatin1Char('\t') + QString::fromLatin1(row.key);
+            addItem(current, idOf(row.id), text);
+            break;
+        }
+        case RowKind::separator:
+            current->addSeparator();
+            break;
+        case RowKind::submenu:
+            current = popupMenu->addMenu(QString::fromUtf8(row.text));
+            menus[popupCount] = current;
+            break;
+        case RowKind::submenuEnd:
+            current = popupMenu;
+            break;
+        }
+    }
 
-    m = addPopup(bar, QStringLiteral("&Trainiere"), 1);
-    addItem(m, 511, QStringLiteral("&Lektionen..."));
-    addItem(m, 512, QStringLiteral("&Finger..."));
-    addItem(m, 513, QStringLiteral("T&extvorlage..."));
-    m->addSeparator();
-    addItem(m, 515, QStringLiteral("Übung &diktieren lassen"));
-
-    m = addPopup(bar, QStringLiteral("&Auswertung"), 2);
-    addItem(m, 528, QStringLiteral("&Lektionen"));
-    addItem(m, 550, QStringLiteral("&Tasten && Buchstaben"));
-    addItem(m, 551, QStringLiteral("&Grafiken"));
-
-    m = addPopup(bar, QStringLiteral("Too&ls"), 3);
-    addItem(m, 529, QStringLiteral("&Fingerbelegung"));
-    addItem(m, 531, QStringLiteral("&Neue Lektion"));
-    addItem(m, 532, QStringLiteral("&Highscore"));
-    addItem(m, 533, QStringLiteral("&Demo"));
-
-    m = addPopup(bar, QStringLiteral("&Einstellungen"), 4);
-    addItem(m, 521, QStringLiteral("&Tempo\tF2"));
-    addItem(m, 522, QStringLiteral("&Schrift && Farben"));
-    addItem(m, 523, QStringLiteral("To&n"));
-    addItem(m, 552, QStringLiteral("&Lektionenaufbau"));
-    addItem(m, 526, QStringLiteral("S&ystem Tastatur"));
-    m->addSeparator();
-    addItem(m, 525, QStringLiteral("&Einstellungen speichern"));
-
-    m = addPopup(bar, QStringLiteral("E&xtras"), 5);
-    addItem(m, 534, QStringLiteral("&Klavier"));
-    addItem(m, 536, QStringLiteral("&Tonstudio"));
-    addItem(m, 537, QStringLiteral("&Bio-Rhythmus"));
-    QMenu* game = m->addMenu(QStringLiteral("&Galgenraten"));
-    menus[popupCount] = game;
-    addItem(game, 535, QStringLiteral("&Start"));
-    addItem(game, 538, QStringLiteral("Spiel&regeln"));
-    addItem(game, 539, QStringLiteral("&Neue Wörter"));
-    addItem(m, 527, QStringLiteral("&ASCII-Tabelle"));
-
-    bar.addSeparator();
-    m = addPopup(bar, QStringLiteral("&Hilfe"), 6);
-    addItem(m, 541, QStringLiteral("Inde&x\tF1"));
-    addItem(m, 542, QStringLiteral("&Hilfe verwenden"));
-    addItem(m, 547, QStringLiteral("&Einführung"));
-    addItem(m, 544, QStringLiteral("&Tips fürs Tippen"));
-    addItem(m, 543, QStringLiteral("&Korrespondenz"));
-    m->addSeparator();
-    addItem(m, 546, QStringLiteral("&Über ..."));
-
-    QAction* lessons = items.at(511);
+    QAction* lessons = items.at(idOf(CommandId::lessons));
     lessons->setCheckable(true);
     lessons->setChecked(true);
 }

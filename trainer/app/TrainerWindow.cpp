@@ -4,18 +4,16 @@
 #include "platform/Desktop.h"
 #include "platform/Media.h"
 #include "platform/Services.h"
-#include "trainer/app/AboutDialog.h"
+#include "trainer/app/FeatureSet.h"
 #include "trainer/core/Helpers.h"
 #include "trainer/app/KeyCommandFilter.h"
 #include "trainer/app/KeyboardGeometry.h"
-#include "trainer/app/KeyboardSettingsLauncher.h"
 #include "trainer/app/MainMenu.h"
-#include "trainer/app/MenuHints.h"
+#include "trainer/app/CommandTable.h"
 #include "trainer/app/RunningTextStrip.h"
 #include "trainer/app/ScreenKeyboard.h"
 #include "trainer/core/SettingsStore.h"
 #include "trainer/app/StatusLine.h"
-#include "trainer/lessons/SetupCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +31,6 @@
 
 namespace {
 
-const QString lessonsMethodText = QStringLiteral("Trainingsmethode : Lektionen");
-const QString trainerHelp = QStringLiteral("FINGRAFO.HLP");
-const QString idleSpaceCaption = QStringLiteral("STARTEN mit Leertaste");
 constexpr int minimumTimerPeriod = 10;
 
 int screenWidthFor(const QWidget& w)
@@ -71,10 +66,12 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     // window on screen.
     QTimer::singleShot(0, this, [this] { platform::services().wav->playAsync(state.programDir + "ZIRPO.WAV"); });
 
+    features = std::make_unique<FeatureSet>(*this);
+
     // The information dialog chooses the user; everything read below comes from that user's files.
-    showUserDialog();
+    engine.hooks.showUserDialog();
     state.lessonNumber = readLessonNumber(state.currentUser, state.settingsPath);
-    state.methodText = lessonsMethodText;
+    state.methodText = methodLabel(TrainingMethod::lessons);
     engine.prepareDemo();
     loadSettings(state.settings, state.settingsPath);
     applyAppearance();
@@ -133,11 +130,11 @@ void TrainerWindow::setupWindow()
     // Desktops without a window menu get the information item in the window's context menu.
     client->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* about = new QAction(QStringLiteral("&Über den TASTAVOX ..."), client);
-    connect(about, &QAction::triggered, this, &TrainerWindow::showAboutDialog);
+    connect(about, &QAction::triggered, this, [this] { command(CommandId::about); });
     client->addAction(about);
 
-    setControlText(305, QString::number(state.tempoNumber()));
-    setControlText(306, QString::number(state.lessonNumber));
+    setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
+    setControlText(ControlId::lessonField, QString::number(state.lessonNumber));
     stripWidth = keyboard->strip()->clientWidth();
     setControlText(252, QStringLiteral("Ü"));
     setControlText(246, QStringLiteral("Ö"));
@@ -184,101 +181,31 @@ void TrainerWindow::connectMenu()
 
 void TrainerWindow::command(int id)
 {
-    if (id >= 0 && id <= 255) {
+    if (id >= firstKeyCommand && id <= lastKeyCommand)
         engine.defCommandProc(id);
-        return;
-    }
-    auto& services = platform::services();
-    switch (id) {
-    case 501:
-        engine.startExercise();
-        break;
-    case 502:
-        if (state.demoRunning) {
-            engine.stopDemo();
-        }
-        else if (canClose()) {
-            closeConfirmed = true;
-            close();
-        }
-        break;
-    case 511:
-        runLessonCommand(state, *this);
-        break;
-    case 512:
-        selectTrainingMethod(state, *this, 512);
-        break;
-    case 515:
-        state.dictationMode = !state.dictationMode;
-        selectTrainingMethod(state, *this, 515);
-        break;
-    case 521:
-        runTempoCommand(state, *this, engine);
-        break;
-    case 525:
-        saveSettings(state.settings, state.clickMode, state.settingsPath);
-        break;
-    case 526:
-        startKeyboardSettings();
-        break;
-    case 533:
-        engine.startDemo();
-        break;
-    case 541:
-        showHelp(201, true);
-        break;
-    case 547:
-        showHelp(202, true);
-        break;
-    case 543:
-        showHelp(203, false);
-        break;
-    case 544:
-        showHelp(204, false);
-        break;
-    case 542:
-        if (!state.exerciseRunning)
-            services.help->showContents(QStringLiteral("WINHELP.HLP"));
-        break;
-    case 546:
-        showUserDialog();
-        break;
-    default:
-        break; // commands of subsystems still to come
-    }
+    else
+        router.dispatch(id);
 }
 
-void TrainerWindow::showHelp(int context, bool pausing)
+void TrainerWindow::closeConfirmedWindow()
 {
-    if (pausing)
-        engine.pauseClock(PauseEdge::begin);
-    platform::services().help->showTopic(trainerHelp, context);
-    if (pausing)
-        engine.pauseClock(PauseEdge::end);
+    closeConfirmed = true;
+    close();
 }
 
 void TrainerWindow::showHint(int id)
 {
-    if (state.pianoMode)
-        command(534);
-    if (state.fingerMapOpen)
-        command(529);
-    if (state.hangmanRunning) {
-        state.hangmanRunning = false;
-        showStatus(state.methodText, 3);
-        engine.drawRunningText(platform::toWin1252(u"Galgenraten wurde beendet."));
-        setControlText(32, idleSpaceCaption);
-    }
-    stopTimer(100);
+    router.menuOpened();
+    stopTimer(TimerId::runningText);
     if (state.demoRunning)
         engine.stopDemo();
     QString hint = menuHint(id);
     if (hint.isEmpty()) {
         if (state.exerciseRunning)
-            startTimer(100, state.settings.tempoPeriod);
+            startTimer(TimerId::runningText, state.settings.tempoPeriod);
         hint = state.methodText;
     }
-    showStatus(hint, 3);
+    showStatus(hint, StatusField::text);
 }
 
 void TrainerWindow::onChildClicked()
@@ -330,9 +257,9 @@ void TrainerWindow::done()
         return;
     for (auto& [id, timer] : timers)
         timer->stop();
-    platform::services().help->close(trainerHelp);
-    if (state.methodText == lessonsMethodText)
-        saveLessonNumber(state);
+    platform::services().help->close(QStringLiteral("FINGRAFO.HLP"));
+    if (state.method == TrainingMethod::lessons)
+        (void)saveLessonNumber(state); // reported by the store; closing goes on regardless
 }
 
 // ---- painting ----
@@ -362,22 +289,21 @@ bool TrainerWindow::eventFilter(QObject* watched, QEvent* event)
 void TrainerWindow::onFirstPaint()
 {
     // The demo text starts moving once the window is on screen.
-    if (state.demoRunning && !timerActive(100))
-        startTimer(100, 200);
-    if (!timerActive(102)) {
-        startTimer(102, 6000);
-        onTimer(102);
+    if (state.demoRunning && !timerActive(idOf(TimerId::runningText)))
+        startTimer(TimerId::runningText, 200);
+    if (!timerActive(idOf(TimerId::clock))) {
+        startTimer(TimerId::clock, 6000);
+        onTimer(idOf(TimerId::clock));
     }
-    showStatus(state.methodText, 3);
+    showStatus(state.methodText, StatusField::text);
 }
 
 void TrainerWindow::onTimer(int id)
 {
-    if (id == 102) {
-        showStatus(StatusLine::clockText(platform::services().clock->localDateTime().time()), 2);
-        return;
-    }
-    engine.onTimer(id);
+    if (id == idOf(TimerId::clock))
+        showStatus(StatusLine::clockText(platform::services().clock->localDateTime().time()), StatusField::clock);
+    else if (id == idOf(TimerId::runningText))
+        engine.onRunningTextTimer();
 }
 
 // ---- ExerciseHost ----
@@ -444,8 +370,9 @@ void TrainerWindow::setKeyHighlight(int id, bool pressed)
     }
 }
 
-void TrainerWindow::startTimer(int id, int periodMs)
+void TrainerWindow::startTimer(TimerId timerId, int periodMs)
 {
+    const int id = idOf(timerId);
     QTimer*& timer = timers[id];
     if (!timer) {
         timer = new QTimer(this);
@@ -457,9 +384,9 @@ void TrainerWindow::startTimer(int id, int periodMs)
     timer->start(std::max(periodMs, minimumTimerPeriod));
 }
 
-void TrainerWindow::stopTimer(int id)
+void TrainerWindow::stopTimer(TimerId id)
 {
-    auto it = timers.find(id);
+    auto it = timers.find(idOf(id));
     if (it != timers.end())
         it->second->stop();
 }
@@ -482,9 +409,9 @@ void TrainerWindow::setExerciseMenusEnabled(bool enabled)
         menu->popup(position)->menuAction()->setEnabled(enabled);
 }
 
-void TrainerWindow::setMenuItemChecked(int id, bool checked)
+void TrainerWindow::setMenuItemChecked(CommandId id, bool checked)
 {
-    QAction* a = menuAction(id);
+    QAction* a = menuAction(idOf(id));
     if (!a)
         return;
     // Only checked items are checkable, so unchecked ones show no empty box.
@@ -495,11 +422,11 @@ void TrainerWindow::setMenuItemChecked(int id, bool checked)
         a->setCheckable(false);
 }
 
-void TrainerWindow::showStatus(const QString& text, int field)
+void TrainerWindow::showStatus(const QString& text, StatusField field)
 {
-    if (field == 3)
+    if (field == StatusField::text)
         setWindowTitle(text == state.methodText ? restTitle : text + QString(100, QLatin1Char(' ')));
-    statusLine->setText(field, text);
+    statusLine->setText(idOf(field), text);
 }
 
 QString TrainerWindow::statusText(int field) const
@@ -512,36 +439,4 @@ void TrainerWindow::setRestingTitle(const QString& title)
     restTitle = title;
     if (statusLine->text(3) == state.methodText || statusLine->text(3).isEmpty())
         setWindowTitle(restTitle);
-}
-
-void TrainerWindow::showAboutDialog()
-{
-    AboutDialog dialog(this);
-    platform::services().dialogs->runDialog(dialog);
-}
-
-void TrainerWindow::showUserDialog()
-{
-    // The user selection joins this dialog later; until then it is the plain information.
-    showAboutDialog();
-}
-
-int TrainerWindow::runEvaluation()
-{
-    return 1;
-}
-
-void TrainerWindow::runHighscoreStep()
-{
-    setControlText(32, idleSpaceCaption);
-    for (int position = 1; position < MainMenu::popupCount; ++position)
-        menu->popup(position)->menuAction()->setEnabled(true);
-    auto& ex = state.ex;
-    ex.exerciseCorrect = 0;
-    ex.exerciseWrong = 0;
-    ex.seriesKeystrokes = 0;
-    ex.seriesCorrect = 0;
-    ex.seriesWrong = 0;
-    ex.errorCount = 1;
-    state.points = 0;
 }

@@ -10,6 +10,20 @@
 
 enum class TrainingMethod : uint8_t { lessons = 1, fingerDrill = 2, textTemplate = 3 };
 
+// The status-line text that names the method while nothing else is shown there.
+inline QString methodLabel(TrainingMethod method)
+{
+    switch (method) {
+    case TrainingMethod::fingerDrill:
+        return QStringLiteral("Trainingsmethode : Finger");
+    case TrainingMethod::textTemplate:
+        return QStringLiteral("Trainingsmethode : Textvorlage");
+    case TrainingMethod::lessons:
+        break;
+    }
+    return QStringLiteral("Trainingsmethode : Lektionen");
+}
+
 // Counts and mean typing time of one character; same fields as the key-statistics record.
 struct KeyTally {
     int16_t exerciseHits = 0;
@@ -98,7 +112,7 @@ struct TrainerState {
     FingerDrillSettings drill;
     QString templateFile;      // text file of the text-template method
 
-    QString methodText = QStringLiteral("Trainingsmethode : Lektionen");
+    QString methodText = methodLabel(TrainingMethod::lessons);
     QString currentUser;       // empty while no user is chosen
     QString programDir;        // with a trailing '/'
     QString lessonFilePath;

@@ -2,7 +2,7 @@
 
 #include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseGenerator.h"
-#include "trainer/exercise/ExerciseHost.h"
+#include "trainer/exercise/ExerciseView.h"
 #include "trainer/exercise/ExerciseSeries.h"
 #include "trainer/exercise/ExerciseSounds.h"
 #include "trainer/exercise/KeystrokeJudge.h"
@@ -10,10 +10,10 @@
 #include "trainer/core/LessonFile.h"
 
 struct ExerciseEngine::Parts {
-    Parts(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine)
-        : series(state, host, engine)
-        , judge(state, host, engine)
-        , generator(state, host, engine)
+    Parts(TrainerState& state, ExerciseView& view, ExerciseEngine& engine)
+        : series(state, view, engine)
+        , judge(state, view, engine)
+        , generator(state, view, engine)
         , sounds(state)
     {
     }
@@ -24,10 +24,10 @@ struct ExerciseEngine::Parts {
     RandomGenerator random;
 };
 
-ExerciseEngine::ExerciseEngine(TrainerState& s, ExerciseHost& h)
-    : parts(std::make_unique<Parts>(s, h, *this))
+ExerciseEngine::ExerciseEngine(TrainerState& s, ExerciseView& v)
+    : parts(std::make_unique<Parts>(s, v, *this))
     , state(s)
-    , host(h)
+    , view(v)
 {
 }
 
@@ -37,9 +37,9 @@ void ExerciseEngine::defCommandProc(int id)
 {
     parts->judge.defCommandProc(id);
 }
-void ExerciseEngine::onTimer(int id)
+void ExerciseEngine::onRunningTextTimer()
 {
-    parts->series.onTimer(id);
+    parts->series.onRunningTextTimer();
 }
 void ExerciseEngine::startExercise()
 {

@@ -1,13 +1,15 @@
 #pragma once
 // The exercise engine: series and running text, keystroke judging, exercise generation and
-// the sound operations. Works on the shared state and reaches the window through ExerciseHost.
+// the sound operations. Works on the shared state and reaches the window through ExerciseView.
+#include "trainer/exercise/ExerciseHooks.h"
+
 #include <QByteArray>
 #include <functional>
 #include <memory>
 #include <optional>
 
 struct TrainerState;
-class ExerciseHost;
+class ExerciseView;
 class RandomGenerator;
 struct LessonRecord;
 struct LessonTexts;
@@ -22,14 +24,17 @@ struct LessonSource {
 
 class ExerciseEngine {
 public:
-    ExerciseEngine(TrainerState& state, ExerciseHost& host);
+    ExerciseEngine(TrainerState& state, ExerciseView& view);
     ~ExerciseEngine();
     ExerciseEngine(const ExerciseEngine&) = delete;
     ExerciseEngine& operator=(const ExerciseEngine&) = delete;
 
+    // Set by the features that join the flow; safe defaults until then.
+    ExerciseHooks hooks;
+
     // Keystroke commands 0 ... 255 (the default command handler of the main window).
     void defCommandProc(int id);
-    void onTimer(int id); // timers 100 and 102
+    void onRunningTextTimer();
     void startExercise(); // command 501
     void endExercise();
     void pauseClock(PauseEdge edge);
@@ -44,7 +49,7 @@ public:
     void playJingle(int k);
 
     // The steps the parts of the engine call on each other.
-    bool prepareExercise();
+    [[nodiscard]] bool prepareExercise();
     void dispatchKeystroke(unsigned char c);
     void judgeKeystroke(unsigned char c);
     void keyFeedback(unsigned char c);
@@ -59,5 +64,5 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
     TrainerState& state;
-    ExerciseHost& host;
+    ExerciseView& view;
 };

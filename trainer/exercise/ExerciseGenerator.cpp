@@ -6,7 +6,7 @@
 #include "trainer/core/Helpers.h"
 #include "trainer/core/SettingsStore.h"
 #include "trainer/core/TrainerState.h"
-#include "trainer/exercise/ExerciseHost.h"
+#include "trainer/exercise/ExerciseView.h"
 #include "trainer/exercise/PostureDialog.h"
 #include "trainer/core/RandomGenerator.h"
 #include "trainer/exercise/TextBuilders.h"
@@ -17,7 +17,6 @@
 #include <cmath>
 
 namespace {
-constexpr int runningTextTimer = 100;
 constexpr int padding = 100;
 constexpr int pendingAtStart = 5;
 
@@ -27,9 +26,9 @@ QString text(const QByteArray& bytes)
 }
 } // namespace
 
-ExerciseGenerator::ExerciseGenerator(TrainerState& s, ExerciseHost& h, ExerciseEngine& e)
+ExerciseGenerator::ExerciseGenerator(TrainerState& s, ExerciseView& v, ExerciseEngine& e)
     : state(s)
-    , host(h)
+    , view(v)
     , engine(e)
 {
     lessons.record = [&st = state](int n) { return readLessonRecord(st.lessonFilePath, n); };
@@ -40,7 +39,7 @@ bool ExerciseGenerator::prepareExercise()
 {
     ExerciseState& ex = state.ex;
     const Settings& settings = state.settings;
-    host.stopTimer(runningTextTimer);
+    view.stopTimer(TimerId::runningText);
     ex.exerciseText.clear();
     const bool exerciseComplete = ex.nextPart == 5 || state.method != TrainingMethod::lessons;
     if (exerciseComplete)
@@ -50,7 +49,7 @@ bool ExerciseGenerator::prepareExercise()
     platform::discardKeyDowns();
 
     if (!state.exerciseRunning && readIniLong("CMLek", "VorDlg", 1, state.settingsPath) == 1) {
-        PostureDialog dialog(host.hostWindow());
+        PostureDialog dialog(view.hostWindow());
         platform::services().dialogs->runDialog(dialog);
     }
     if (state.exerciseRunning) {
@@ -61,7 +60,7 @@ bool ExerciseGenerator::prepareExercise()
         if (exerciseComplete) {
             ex.seriesTypingTime += ex.endTime - ex.startTick;
             ex.nextPart = 1;
-            if (host.runEvaluation() == 2)
+            if (engine.hooks.runEvaluation() == EvaluationResult::stop)
                 return false;
             if (!state.exerciseRunning)
                 return false;
@@ -98,8 +97,8 @@ bool ExerciseGenerator::prepareExercise()
     ex.pendingText.clear();
     // Setting each field to its own text repaints it, so nothing of the last run stays behind.
     for (int id : { 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 401, 402 })
-        if (host.hasControl(id))
-            host.setControlText(id, host.controlText(id));
+        if (view.hasControl(id))
+            view.setControlText(id, view.controlText(id));
     ex.partCorrect = 0;
     ex.partWrong = 0;
 
@@ -109,17 +108,17 @@ bool ExerciseGenerator::prepareExercise()
         ex.lastKeyTick = now;
         ex.startTick = ex.lastKeyTick - 1;
         ex.pauseTotal = 0;
-        host.setControlText(303, QStringLiteral("0"));
-        host.setControlText(304, QStringLiteral("0"));
+        view.setControlText(ControlId::errorRateField, QStringLiteral("0"));
+        view.setControlText(ControlId::kpmField, QStringLiteral("0"));
     }
     else {
         ex.pauseTotal += now - ex.pauseStartTick;
     }
     ex.pauseSinceKey = 0;
-    host.setControlText(305, QString::number(state.tempoNumber()));
-    host.setControlText(306, QString::number(state.lessonNumber));
+    view.setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
+    view.setControlText(ControlId::lessonField, QString::number(state.lessonNumber));
     state.exerciseRunning = true;
-    host.startTimer(runningTextTimer, std::max<int>(1, settings.tempoPeriod));
+    view.startTimer(TimerId::runningText, std::max<int>(1, settings.tempoPeriod));
     ex.pendingText = ex.exerciseText.left(pendingAtStart);
     ex.feedIndex = pendingAtStart;
     return true;
@@ -175,7 +174,7 @@ bool ExerciseGenerator::buildLessonPart1()
     const int n = state.lessonNumber;
     const std::optional<LessonRecord> record = lessons.record(n);
     if (!record) {
-        beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
+        beepMessageBox(state.settings.messageSounds, 50, view.hostWindow(),
             QStringLiteral("Diese Lektion gibt es noch nicht!"), QStringLiteral("Achtung"),
             platform::mb::Ok | platform::mb::IconInformation);
         return false;
@@ -309,7 +308,7 @@ bool ExerciseGenerator::buildFingerDrill()
     ExerciseState& ex = state.ex;
     if (!TextBuilders::anyFingerChosen(state.drill)) {
         // Without a finger the drill would have nothing to type.
-        beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
+        beepMessageBox(state.settings.messageSounds, 50, view.hostWindow(),
             QStringLiteral("Für das Fingertraining ist noch kein Finger ausgewählt.\r"
                            "Bitte wählen Sie im Menü Trainiere / Finger... die Finger aus, "
                            "die Sie üben möchten."),
@@ -344,13 +343,13 @@ bool ExerciseGenerator::buildTextTemplate()
             : QStringLiteral("Die Textdatei %1 kann nicht geöffnet werden.\r"
                              "Damit endet auch Ihre Textvorlage-Übung.")
                   .arg(QDir::toNativeSeparators(path));
-        beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(), message, QStringLiteral("Information"),
+        beepMessageBox(state.settings.messageSounds, 50, view.hostWindow(), message, QStringLiteral("Information"),
             platform::mb::Ok | platform::mb::IconInformation);
         return false;
     }
     ex.exerciseText = block.text;
     if (ex.exerciseText.isEmpty()) {
-        beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
+        beepMessageBox(state.settings.messageSounds, 50, view.hostWindow(),
             QStringLiteral("Textdatei ist zu Ende.\rDamit endet auch Ihre Textvorlage-Übung."),
             QStringLiteral("Information"), platform::mb::Ok | platform::mb::IconInformation);
         return false;

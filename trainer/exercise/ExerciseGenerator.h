@@ -7,11 +7,11 @@
 #include <QByteArray>
 
 struct TrainerState;
-class ExerciseHost;
+class ExerciseView;
 
 class ExerciseGenerator {
 public:
-    ExerciseGenerator(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine);
+    ExerciseGenerator(TrainerState& state, ExerciseView& view, ExerciseEngine& engine);
 
     bool prepareExercise();
     void setLessonSource(LessonSource source) { lessons = std::move(source); }
@@ -32,7 +32,7 @@ private:
     void clearExerciseCounters();
 
     TrainerState& state;
-    ExerciseHost& host;
+    ExerciseView& view;
     ExerciseEngine& engine;
     LessonSource lessons;
 };

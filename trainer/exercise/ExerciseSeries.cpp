@@ -7,15 +7,13 @@
 #include "trainer/core/SettingsStore.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
-#include "trainer/exercise/ExerciseHost.h"
+#include "trainer/exercise/ExerciseView.h"
 #include "trainer/core/RandomGenerator.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int runningTextTimer = 100;
-constexpr int clockTimer = 102;
 constexpr int demoPeriod = 200;
 constexpr uint32_t green = 0x0000FF00;
 constexpr uint32_t yellow = 0x0000FFFF;
@@ -27,9 +25,9 @@ QString byteText(unsigned char c)
 }
 } // namespace
 
-ExerciseSeries::ExerciseSeries(TrainerState& s, ExerciseHost& h, ExerciseEngine& e)
+ExerciseSeries::ExerciseSeries(TrainerState& s, ExerciseView& v, ExerciseEngine& e)
     : state(s)
-    , host(h)
+    , view(v)
     , engine(e)
 {
 }
@@ -47,8 +45,8 @@ QByteArray ExerciseSeries::demoText()
 
 void ExerciseSeries::showTempoAndLesson()
 {
-    host.setControlText(305, QString::number(state.tempoNumber()));
-    host.setControlText(306, QString::number(state.lessonNumber));
+    view.setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
+    view.setControlText(ControlId::lessonField, QString::number(state.lessonNumber));
 }
 
 void ExerciseSeries::startExercise()
@@ -63,9 +61,9 @@ void ExerciseSeries::startExercise()
         state.lessonNumber = 1;
     if (!engine.prepareExercise())
         return;
-    host.setExerciseMenusEnabled(false);
+    view.setExerciseMenusEnabled(false);
     state.exerciseRunning = true;
-    host.setControlText(32, QStringLiteral("Leertaste"));
+    view.setControlText(ControlId::spaceBar, QStringLiteral("Leertaste"));
 
     ex.seriesCorrect = ex.seriesWrong = ex.seriesKeystrokes = 0;
     ex.seriesTypingTime = 0;
@@ -82,17 +80,8 @@ void ExerciseSeries::startExercise()
     }
 }
 
-void ExerciseSeries::onTimer(int id)
+void ExerciseSeries::onRunningTextTimer()
 {
-    if (id == clockTimer) {
-        const QTime t = platform::services().clock->localDateTime().time();
-        host.showStatus(QLatin1Char(' ') + twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute())
-                + QString(14, QLatin1Char(' ')),
-            2);
-        return;
-    }
-    if (id != runningTextTimer)
-        return;
     if (state.demoRunning)
         demoTick();
     if (!state.exerciseRunning)
@@ -109,7 +98,7 @@ void ExerciseSeries::feedTick()
         ex.pendingText.append(ex.exerciseText[ex.feedIndex]);
         ++ex.feedIndex;
     }
-    host.updateControlText(402, QString::number(uint16_t(std::max(0, ex.textLength - ex.feedIndex))));
+    view.updateControlText(ControlId::rightField, QString::number(uint16_t(std::max(0, ex.textLength - ex.feedIndex))));
     if (state.dictationMode) {
         state.clickMode = 3;
         if (!ex.pendingText.isEmpty())
@@ -117,7 +106,7 @@ void ExerciseSeries::feedTick()
         return;
     }
     const int width = drawRunningText(ex.pendingText);
-    if (width >= host.areaWidth())
+    if (width >= view.areaWidth())
         handleOverflow();
     if (state.settings.metronome && state.exerciseRunning && !ex.pendingText.isEmpty())
         engine.playKeyClick(uchar(ex.pendingText[0]));
@@ -128,8 +117,8 @@ int ExerciseSeries::drawRunningText(const QByteArray& text)
     ExerciseState& ex = state.ex;
     const Settings& settings = state.settings;
     const QString shown = byteText(settings.cursorChar) + platform::fromWin1252(text);
-    const int w = host.measureRunningText(shown);
-    const int area = host.areaWidth();
+    const int w = view.measureRunningText(shown);
+    const int area = view.areaWidth();
     ex.fillPercent = area > 0 ? int16_t(std::lround(w * 100.0 / area)) : 0;
 
     // A redraw restarts the feed only inside a running, unpaused exercise: an idle keystroke
@@ -151,19 +140,19 @@ int ExerciseSeries::drawRunningText(const QByteArray& text)
         ex.adaptiveOffset = int16_t((ex.fillPercent - 50) * 8);
         if (mayRestart)
             restartTimer(settings.tempoPeriod + ex.adaptiveOffset);
-        host.updateControlText(305, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
+        view.updateControlText(ControlId::tempoField, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
     }
     const QColor textColour
         = colourFromRef(settings.runningTextColour == 1 ? int32_t(ex.trafficLight) : settings.runningTextColour);
-    host.paintRunningText(shown, textColour, colourFromRef(settings.runningTextBackground));
-    return w + host.defaultLetterWidth();
+    view.paintRunningText(shown, textColour, colourFromRef(settings.runningTextBackground));
+    return w + view.defaultLetterWidth();
 }
 
 void ExerciseSeries::restartTimer(int periodMs)
 {
-    host.stopTimer(runningTextTimer);
+    view.stopTimer(TimerId::runningText);
     // A zero period would make the timer fire whenever the event loop is idle.
-    host.startTimer(runningTextTimer, std::max(1, periodMs));
+    view.startTimer(TimerId::runningText, std::max(1, periodMs));
 }
 
 void ExerciseSeries::handleOverflow()
@@ -171,7 +160,7 @@ void ExerciseSeries::handleOverflow()
     ExerciseState& ex = state.ex;
     const int32_t balance = ex.seriesCorrect - 10 * ex.seriesWrong;
     state.points = int16_t(std::clamp<int32_t>(balance, 0, INT16_MAX));
-    host.stopTimer(runningTextTimer);
+    view.stopTimer(TimerId::runningText);
     platform::discardKeyDowns();
 
     const int points = state.points;
@@ -191,7 +180,7 @@ void ExerciseSeries::handleOverflow()
                               "und Durchhaltevermögen hast Du doch, ODER ?");
     text += QStringLiteral("\r\rWenn Du möchtest, kannst Du weiter machen. Dann werden Dir aber 1000 Punkte "
                            "von Deinem Konto abgezogen.\r\tWeiter üben ?!");
-    const int answer = beepMessageBox(state.settings.messageSounds, 40, host.hostWindow(), text,
+    const int answer = beepMessageBox(state.settings.messageSounds, 40, view.hostWindow(), text,
         QStringLiteral("Weiter üben ?"), platform::mb::YesNo | platform::mb::IconQuestion);
     if (answer != platform::answer::Yes) {
         engine.endExercise();
@@ -204,7 +193,7 @@ void ExerciseSeries::handleOverflow()
             engine.endExercise();
         return;
     }
-    beepMessageBox(state.settings.messageSounds, 50, host.hostWindow(),
+    beepMessageBox(state.settings.messageSounds, 50, view.hostWindow(),
         QStringLiteral("Du hast leider noch keine 1000 Punkte. Versuch's nochmal!"), QStringLiteral("Nicht aufgeben !"),
         platform::mb::Ok | platform::mb::IconExclamation);
     engine.endExercise();
@@ -213,15 +202,15 @@ void ExerciseSeries::handleOverflow()
 void ExerciseSeries::endExercise()
 {
     ExerciseState& ex = state.ex;
-    host.stopTimer(runningTextTimer);
+    view.stopTimer(TimerId::runningText);
     state.exerciseRunning = false;
     ex.pendingText.clear();
-    host.recordKeyResults();
-    host.runHighscoreStep();
-    // The highscore step gives the menus and the space bar back; doing it here as well keeps
-    // the window usable whatever that step does.
-    host.setExerciseMenusEnabled(true);
-    host.setControlText(32, QStringLiteral("STARTEN mit Leertaste"));
+    engine.hooks.recordKeyResults();
+    engine.hooks.highscoreStep();
+    // Whatever the highscore step did, the series ends with the menus, the space bar and the
+    // counters back at rest.
+    view.setExerciseMenusEnabled(true);
+    view.setControlText(ControlId::spaceBar, QStringLiteral("STARTEN mit Leertaste"));
     ex.partCorrect = ex.partWrong = 0;
     ex.exerciseCorrect = ex.exerciseWrong = 0;
     ex.seriesCorrect = ex.seriesWrong = ex.seriesKeystrokes = 0;
@@ -238,12 +227,12 @@ void ExerciseSeries::pauseClock(PauseEdge edge)
     if (edge == PauseEdge::begin) {
         clockPaused = true;
         ex.pauseStartTick = now;
-        host.stopTimer(runningTextTimer);
+        view.stopTimer(TimerId::runningText);
         return;
     }
     clockPaused = false;
     if (state.exerciseRunning)
-        host.startTimer(runningTextTimer, std::max<int>(1, state.settings.tempoPeriod));
+        view.startTimer(TimerId::runningText, std::max<int>(1, state.settings.tempoPeriod));
     ex.pauseTotal += now - ex.pauseStartTick;
     ex.pauseSinceKey += now - ex.pauseStartTick;
 }
@@ -251,7 +240,7 @@ void ExerciseSeries::pauseClock(PauseEdge edge)
 void ExerciseSeries::pauseExercise()
 {
     pauseClock(PauseEdge::begin);
-    beepMessageBox(state.settings.messageSounds, 70, host.hostWindow(),
+    beepMessageBox(state.settings.messageSounds, 70, view.hostWindow(),
         QStringLiteral("Drücken Sie während einer Übung die ENTER-Taste, so wird die Stopuhr und der "
                        "Lauftext angehalten.\r\rTIP : Das Tempo kann während des Abtippens mit der "
                        "F2-Taste eingestellt werden.\r\rDrücken Sie Ok, um die Pause zu beenden."),
@@ -278,13 +267,13 @@ void ExerciseSeries::startDemo()
 {
     state.settings.configuredClickMode = state.clickMode;
     prepareDemo();
-    host.startTimer(runningTextTimer, demoPeriod);
+    view.startTimer(TimerId::runningText, demoPeriod);
     state.clickMode = state.settings.configuredClickMode;
 }
 
 void ExerciseSeries::stopDemo()
 {
-    host.stopTimer(runningTextTimer);
+    view.stopTimer(TimerId::runningText);
     state.clickMode = state.settings.configuredClickMode;
     state.demoRunning = false;
 }
@@ -300,7 +289,7 @@ void ExerciseSeries::demoTick()
         engine.keyFeedback(c);
     }
     ++ex.feedIndex;
-    const int limit = host.areaWidth() - 10;
+    const int limit = view.areaWidth() - 10;
     int width = drawRunningText(ex.pendingText);
     if (width >= limit) {
         do {
@@ -309,9 +298,9 @@ void ExerciseSeries::demoTick()
         } while (width > limit && !ex.pendingText.isEmpty());
     }
     if (!ex.pendingText.isEmpty())
-        host.updateControlText(401, byteText(uchar(ex.pendingText.back())));
+        view.updateControlText(ControlId::leftField, byteText(uchar(ex.pendingText.back())));
     if (ex.feedIndex >= ex.exerciseText.size()) {
         stopDemo();
-        host.showUserDialog();
+        engine.hooks.showUserDialog();
     }
 }

@@ -5,16 +5,16 @@
 #include <QByteArray>
 
 struct TrainerState;
-class ExerciseHost;
+class ExerciseView;
 class ExerciseEngine;
 enum class PauseEdge;
 
 class ExerciseSeries {
 public:
-    ExerciseSeries(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine);
+    ExerciseSeries(TrainerState& state, ExerciseView& view, ExerciseEngine& engine);
 
     void startExercise();
-    void onTimer(int id);
+    void onRunningTextTimer();
     int drawRunningText(const QByteArray& text);
     void restartTimer(int periodMs);
     void endExercise();
@@ -33,7 +33,7 @@ private:
     void showTempoAndLesson();
 
     TrainerState& state;
-    ExerciseHost& host;
+    ExerciseView& view;
     ExerciseEngine& engine;
     // Between pauseClock(begin) and pauseClock(end) no redraw may start the feed again.
     bool clockPaused = false;

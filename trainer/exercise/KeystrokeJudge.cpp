@@ -6,7 +6,7 @@
 #include "trainer/core/Helpers.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
-#include "trainer/exercise/ExerciseHost.h"
+#include "trainer/exercise/ExerciseView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +15,12 @@ namespace {
 constexpr int enterCommand = 140;
 constexpr int leftShift = 351;
 constexpr int rightShift = 356;
-constexpr int startCommand = 501;
 constexpr int secondPartOffset = 10000;
 } // namespace
 
-KeystrokeJudge::KeystrokeJudge(TrainerState& s, ExerciseHost& h, ExerciseEngine& e)
+KeystrokeJudge::KeystrokeJudge(TrainerState& s, ExerciseView& v, ExerciseEngine& e)
     : state(s)
-    , host(h)
+    , view(v)
     , engine(e)
 {
 }
@@ -39,8 +38,8 @@ void KeystrokeJudge::defCommandProc(int id)
         engine.stopDemo();
         id = '_'; // the key that stopped the demo is not judged
     }
-    if (host.hasControl(id))
-        host.setKeyHighlight(id, true);
+    if (view.hasControl(id))
+        view.setKeyHighlight(id, true);
     pressedKey = id;
     state.shiftHeld = platform::shiftDown();
     if (!playing)
@@ -70,12 +69,12 @@ void KeystrokeJudge::dispatchKeystroke(unsigned char c)
         return;
     }
     if (state.hangmanRunning) {
-        host.hangmanGuess(c);
+        engine.hooks.hangmanGuess(c);
         return;
     }
     ex.pendingText = QByteArray(1, char(c));
     if (c == ' ')
-        host.sendCommand(startCommand);
+        view.sendCommand(CommandId::start);
     if (!state.hangmanRunning)
         engine.drawRunningText(ex.pendingText);
 }
@@ -129,45 +128,45 @@ void KeystrokeJudge::judgeKeystroke(unsigned char c)
 void KeystrokeJudge::showStatistics(uint32_t now)
 {
     const ExerciseState& ex = state.ex;
-    host.updateControlText(301, QString::number(uint16_t(ex.seriesCorrect)));
-    host.updateControlText(302, QString::number(uint16_t(ex.seriesWrong)));
+    view.updateControlText(ControlId::correctField, QString::number(uint16_t(ex.seriesCorrect)));
+    view.updateControlText(ControlId::wrongField, QString::number(uint16_t(ex.seriesWrong)));
     const int64_t total = int64_t(ex.exerciseCorrect) + ex.exerciseWrong;
     if (total > 0) {
         const double percent = 100.0 * double(ex.exerciseWrong) / double(total);
         // Up to 5 % the tenth matters; above it the whole number says enough.
         const bool smallRate = int64_t(ex.exerciseWrong) * 20 <= total;
-        host.updateControlText(303, QString::number(percent, 'f', smallRate ? 1 : 0) + QStringLiteral(" %"));
+        view.updateControlText(ControlId::errorRateField, QString::number(percent, 'f', smallRate ? 1 : 0) + QStringLiteral(" %"));
     }
     // startTick lies one tick before the exercise began; the guard only matters when a series
     // is started and typed within the same millisecond.
     const int64_t elapsed = std::max<int64_t>(1, int32_t(now - ex.startTick - ex.pauseTotal));
-    host.updateControlText(304, QString::number(std::llround(double(ex.exerciseCorrect) * 60000.0 / double(elapsed))));
+    view.updateControlText(ControlId::kpmField, QString::number(std::llround(double(ex.exerciseCorrect) * 60000.0 / double(elapsed))));
 }
 
 void KeystrokeJudge::keyFeedback(unsigned char c)
 {
     if (c >= 'A' && c <= 'Z')
         c = uchar(c - 'A' + 'a');
-    if (!host.hasControl(c))
+    if (!view.hasControl(c))
         return;
-    host.updateControlText(401, platform::fromWin1252(QByteArray(1, char(c))));
+    view.updateControlText(ControlId::leftField, platform::fromWin1252(QByteArray(1, char(c))));
     const bool shift = state.shiftHeld;
     if (shift) {
-        host.setKeyHighlight(leftShift, true);
-        host.setKeyHighlight(rightShift, true);
+        view.setKeyHighlight(leftShift, true);
+        view.setKeyHighlight(rightShift, true);
     }
     // A key the command has just pressed is down already; pressing it again costs a repaint.
     if (c != pressedKey)
-        host.setKeyHighlight(c, true);
+        view.setKeyHighlight(c, true);
     if (!state.dictationMode) {
         if (state.settings.metronome && !state.pianoMode && !state.studioMode && !state.demoRunning)
             busyWait(c); // the key stays visibly down as long as its code says
         else
             engine.playKeyClick(c);
     }
-    host.setKeyHighlight(c, false);
+    view.setKeyHighlight(c, false);
     if (shift) {
-        host.setKeyHighlight(leftShift, false);
-        host.setKeyHighlight(rightShift, false);
+        view.setKeyHighlight(leftShift, false);
+        view.setKeyHighlight(rightShift, false);
     }
 }

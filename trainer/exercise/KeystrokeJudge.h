@@ -5,12 +5,12 @@
 #include <cstdint>
 
 struct TrainerState;
-class ExerciseHost;
+class ExerciseView;
 class ExerciseEngine;
 
 class KeystrokeJudge {
 public:
-    KeystrokeJudge(TrainerState& state, ExerciseHost& host, ExerciseEngine& engine);
+    KeystrokeJudge(TrainerState& state, ExerciseView& view, ExerciseEngine& engine);
 
     void defCommandProc(int id);
     void dispatchKeystroke(unsigned char c);
@@ -21,7 +21,7 @@ private:
     void showStatistics(uint32_t now);
 
     TrainerState& state;
-    ExerciseHost& host;
+    ExerciseView& view;
     ExerciseEngine& engine;
     int pressedKey = -1; // the button the current command shows pressed
 };

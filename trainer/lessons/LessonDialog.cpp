@@ -24,33 +24,17 @@ namespace {
 
 constexpr int previewRoom = 1000;
 constexpr int missingLessonBeep = 50;
-constexpr int entryErrorBeep = 20;
 
 } // namespace
 
 LessonDialog::LessonDialog(TrainerState& trainerState, QWidget* parent)
-    : QDialog(parent)
-    , state(trainerState)
+    : SetupDialogFrame(trainerState,
+        { "Leicht", "Schwer", "Lektion", lowestLesson, highestLesson, 306, 309, "&Lektion :" }, parent)
     , lessonAtOpen(trainerState.lessonNumber)
 {
     setObjectName(QStringLiteral("LEKTIONEN"));
     setWindowTitle(QStringLiteral("Lektion auswählen"));
-
-    auto* easyLabel = new QLabel(QStringLiteral("Leicht"), this);
-    auto* hardLabel = new QLabel(QStringLiteral("Schwer"), this);
-    lessonBar = new KeyboardScrollBar(this);
-    lessonBar->setRange(lowestLesson, highestLesson);
-    lessonBar->setSingleStep(1);
-    lessonBar->setPageStep(10);
-    lessonBar->setMinimumWidth(260);
-    lessonBar->setAccessibleName(QStringLiteral("Lektion"));
-    tagControl(lessonBar, 306);
-
-    numberField = new QLineEdit(this);
-    numberField->setFixedWidth(numberField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    tagControl(numberField, 309);
-    auto* numberLabel = new QLabel(QStringLiteral("&Lektion :"), this);
-    numberLabel->setBuddy(numberField);
+    addBesideField(nullptr, 1);
 
     previewBox = new QPlainTextEdit(this);
     previewBox->setReadOnly(true);
@@ -65,70 +49,25 @@ LessonDialog::LessonDialog(TrainerState& trainerState, QWidget* parent)
     homeRowBox = new QCheckBox(QStringLiteral("Anzeige der Grundreihe vor Übung"), this);
     tagControl(homeRowBox, 150);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setDefault(true);
-    tagControl(okButton, 1);
-    cancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    tagControl(cancelButton, 2);
-
-    auto* barRow = new QHBoxLayout;
-    barRow->addWidget(easyLabel);
-    barRow->addWidget(lessonBar, 1);
-    barRow->addWidget(hardLabel);
-
-    auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(numberLabel);
-    numberRow->addWidget(numberField);
-    numberRow->addStretch(1);
-
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(okButton);
-    buttonRow->addWidget(cancelButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(barRow);
-    layout->addLayout(numberRow);
-    layout->addWidget(previewBox);
-    layout->addWidget(homeRowBox);
-    layout->addSpacing(6);
-    layout->addLayout(buttonRow);
-
-    setTabOrder(lessonBar, numberField);
-    setTabOrder(numberField, previewBox);
-    setTabOrder(previewBox, homeRowBox);
-    setTabOrder(homeRowBox, okButton);
-    setTabOrder(okButton, cancelButton);
-    lessonBar->setFocus();
-
-    connect(lessonBar, &QAbstractSlider::actionTriggered, this, &LessonDialog::onScrollAction);
-    connect(okButton, &QPushButton::clicked, this, &LessonDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &LessonDialog::reject);
+    addRow(previewBox);
+    addRow(homeRowBox);
+    finish({ previewBox, homeRowBox });
 
     // Read now rather than from memory: the file is the only holder of this setting.
     homeRowBox->setChecked(readIniLong("CMLek", "VorDlg", 1, state.settingsPath) == 1);
     showLesson();
 }
 
-QWidget* LessonDialog::control(int id) const
+void LessonDialog::onScroll(ScrollAction action)
 {
-    return findControl(this, id);
-}
-
-void LessonDialog::onScrollAction(int sliderAction)
-{
-    const auto action = scrollActionOf(sliderAction);
-    if (!action)
-        return;
-    state.lessonNumber = lessonAfterScroll(state.lessonNumber, *action, lessonBar->sliderPosition());
+    state.lessonNumber = lessonAfterScroll(state.lessonNumber, action, bar->sliderPosition());
     showLesson();
 }
 
 void LessonDialog::showLesson()
 {
     // Inside an action this replaces the position Qt would have taken.
-    lessonBar->setSliderPosition(state.lessonNumber);
+    bar->setSliderPosition(state.lessonNumber);
     numberField->setText(QString::number(state.lessonNumber));
     buildPreview(state.lessonNumber);
 }
@@ -167,10 +106,7 @@ void LessonDialog::accept()
     else if (missing)
         refusal = QStringLiteral("Bitte eine vorhandene Lektion angeben!");
     if (!refusal.isEmpty()) {
-        beepMessageBox(
-            state.settings.messageSounds, entryErrorBeep, this, refusal, QStringLiteral("Fehler"), platform::mb::Ok);
-        numberField->setFocus();
-        numberField->selectAll();
+        refuseEntry(refusal);
         return;
     }
     state.lessonNumber = *n;

@@ -16,35 +16,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-constexpr int entryErrorBeep = 20;
-
-} // namespace
-
 TempoDialog::TempoDialog(TrainerState& trainerState, QWidget* parent)
-    : QDialog(parent)
-    , state(trainerState)
+    : SetupDialogFrame(trainerState, { "Langsam", "Schnell", "Tempo", 1, 100, 306, 308, "Tempo :" }, parent)
     , periodAtOpen(trainerState.settings.tempoPeriod)
 {
     setObjectName(QStringLiteral("TEMPO"));
     setWindowTitle(QStringLiteral("Tempo einstellen"));
-
-    auto* slowLabel = new QLabel(QStringLiteral("Langsam"), this);
-    auto* fastLabel = new QLabel(QStringLiteral("Schnell"), this);
-    tempoBar = new KeyboardScrollBar(this);
-    tempoBar->setRange(1, 100);
-    tempoBar->setSingleStep(1);
-    tempoBar->setPageStep(10);
-    tempoBar->setMinimumWidth(260);
-    tempoBar->setAccessibleName(QStringLiteral("Tempo"));
-    tagControl(tempoBar, 306);
-
-    numberField = new QLineEdit(this);
-    numberField->setFixedWidth(numberField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    tagControl(numberField, 308);
-    auto* numberLabel = new QLabel(QStringLiteral("Tempo :"), this);
-    numberLabel->setBuddy(numberField);
 
     classLabel = new QLabel(this);
     // Wide enough for the longest class text, so the dialog does not jump while scrolling.
@@ -54,69 +31,24 @@ TempoDialog::TempoDialog(TrainerState& trainerState, QWidget* parent)
     autoTempoBox = new QCheckBox(QStringLiteral(" &Tempo paßt sich Ihnen automatisch an"), this);
     tagControl(autoTempoBox, 101);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setDefault(true);
-    tagControl(okButton, 1);
-    cancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    tagControl(cancelButton, 2);
-
-    auto* barRow = new QHBoxLayout;
-    barRow->addWidget(slowLabel);
-    barRow->addWidget(tempoBar, 1);
-    barRow->addWidget(fastLabel);
-
-    auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(numberLabel);
-    numberRow->addWidget(numberField);
-    numberRow->addSpacing(12);
-    numberRow->addWidget(classLabel, 1);
-
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(okButton);
-    buttonRow->addWidget(cancelButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(barRow);
-    layout->addLayout(numberRow);
-    layout->addWidget(autoTempoBox);
-    layout->addSpacing(6);
-    layout->addLayout(buttonRow);
-
-    setTabOrder(tempoBar, numberField);
-    setTabOrder(numberField, autoTempoBox);
-    setTabOrder(autoTempoBox, okButton);
-    setTabOrder(okButton, cancelButton);
-    tempoBar->setFocus();
-
-    connect(tempoBar, &QAbstractSlider::actionTriggered, this, &TempoDialog::onScrollAction);
-    connect(okButton, &QPushButton::clicked, this, &TempoDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &TempoDialog::reject);
+    addBesideField(classLabel, 1);
+    addRow(autoTempoBox);
+    finish({ autoTempoBox });
 
     autoTempoBox->setChecked(state.settings.autoTempo);
     showTempo();
 }
 
-QWidget* TempoDialog::control(int id) const
+void TempoDialog::onScroll(ScrollAction action)
 {
-    return findControl(this, id);
-}
-
-void TempoDialog::onScrollAction(int sliderAction)
-{
-    const auto action = scrollActionOf(sliderAction);
-    if (!action)
-        return;
-    state.settings.tempoPeriod
-        = tempoPeriodAfterScroll(state.settings.tempoPeriod, *action, tempoBar->sliderPosition());
+    state.settings.tempoPeriod = tempoPeriodAfterScroll(state.settings.tempoPeriod, action, bar->sliderPosition());
     showTempo();
 }
 
 void TempoDialog::showTempo()
 {
     // Inside an action this replaces the position Qt would have taken.
-    tempoBar->setSliderPosition(state.tempoNumber());
+    bar->setSliderPosition(state.tempoNumber());
     numberField->setText(QString::number(state.tempoNumber()));
     classLabel->setText(speedClassText(state.settings.tempoPeriod));
 }
@@ -126,11 +58,7 @@ void TempoDialog::accept()
     state.settings.autoTempo = autoTempoBox->isChecked();
     const auto period = tempoPeriodFromEntry(numberField->text());
     if (!period) {
-        beepMessageBox(state.settings.messageSounds, entryErrorBeep, this,
-            QStringLiteral("Bitte eine positive Zahl für das Tempo eingeben!"), QStringLiteral("Fehler"),
-            platform::mb::Ok);
-        numberField->setFocus();
-        numberField->selectAll();
+        refuseEntry(QStringLiteral("Bitte eine positive Zahl für das Tempo eingeben!"));
         return;
     }
     state.settings.tempoPeriod = *period;

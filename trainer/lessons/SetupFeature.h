@@ -1,0 +1,15 @@
+#pragma once
+// The training setup of the menu "&Trainiere" and the tempo: lesson choice, method switch,
+// dictation switch and the tempo dialog.
+#include "trainer/exercise/FeatureContext.h"
+
+class CommandRouter;
+
+class SetupFeature {
+public:
+    explicit SetupFeature(FeatureContext& context);
+    void registerCommands(CommandRouter& router);
+
+private:
+    FeatureContext& context;
+};
