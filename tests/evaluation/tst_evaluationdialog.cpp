@@ -1,4 +1,4 @@
-#include "platform/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "trainer/core/RandomGenerator.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/evaluation/CommentComposer.h"
@@ -131,7 +131,9 @@ private slots:
                 d.reject();
         });
 
-        QCOMPARE(runEvaluation(state, nullptr, random, recorder.hooks()), result);
+        const int code = runEvaluation(state, nullptr, random, recorder.hooks());
+        QCOMPARE(code, result);
+        QCOMPARE(engineResult(code), result == 2 ? EvaluationResult::stop : EvaluationResult::goOn);
         QCOMPARE(services.dialogs.dialogsRun, std::vector<QString>{ "AUSWERTUNG" });
         QCOMPARE(recordedWhileOpen, 0);
         QCOMPARE(recorder.lessonsRecorded, recorded);
