@@ -59,37 +59,42 @@ private slots:
         QTest::addColumn<int>("wrong");
         QTest::addColumn<QStringList>("band");
         QTest::newRow("200 without error, e 0") << 200 << 0
-            << QStringList{ "Sie sind ein Perfektionist - Nur 0 Falschanschläge.",
-                            "Ihre Fehlerquote ist super - steigern Sie jetzt Ihr Tempo.",
-                            "Ihre Präzision ist beispielhaft - Nur 0 Falschanschläge." };
+                                                << QStringList { "Sie sind ein Perfektionist - Nur 0 Falschanschläge.",
+                                                       "Ihre Fehlerquote ist super - steigern Sie jetzt Ihr Tempo.",
+                                                       "Ihre Präzision ist beispielhaft - Nur 0 Falschanschläge." };
         QTest::newRow("e 20 in the first band") << 499 << 1
-            << QStringList{ "Sie sind ein Perfektionist - Nur 1 Falschanschläge.",
-                            "Ihre Fehlerquote ist super - steigern Sie jetzt Ihr Tempo.",
-                            "Ihre Präzision ist beispielhaft - Nur 1 Falschanschläge." };
-        QTest::newRow("e 21 in the second band") << 9979 << 21
-            << QStringList{ "Wenn Sie sich sicher fühlen, erhöhen Sie ruhig Ihr Tempo.",
-                            "Die wenigen Falschanschläge (21) müssen noch weg.",
-                            "Ihre Fehlerquote von 0 % ist wohl kaum zu unterbieten, ODER?" };
+                                                << QStringList { "Sie sind ein Perfektionist - Nur 1 Falschanschläge.",
+                                                       "Ihre Fehlerquote ist super - steigern Sie jetzt Ihr Tempo.",
+                                                       "Ihre Präzision ist beispielhaft - Nur 1 Falschanschläge." };
+        QTest::newRow("e 21 in the second band")
+            << 9979 << 21
+            << QStringList { "Wenn Sie sich sicher fühlen, erhöhen Sie ruhig Ihr Tempo.",
+                   "Die wenigen Falschanschläge (21) müssen noch weg.",
+                   "Ihre Fehlerquote von 0 % ist wohl kaum zu unterbieten, ODER?" };
         QTest::newRow("e 80") << 992 << 8
-            << QStringList{ "Die 8 falschen Anschläge dürften für Sie kein Problem sein.",
-                            "Trotz Ihrer guten Leistung - arbeiten Sie noch an Ihre Fehlerquote.",
-                            "Sie haben Ihre Schwachstellen schon fast im Griff - 0% Fehler." };
+                              << QStringList { "Die 8 falschen Anschläge dürften für Sie kein Problem sein.",
+                                     "Trotz Ihrer guten Leistung - arbeiten Sie noch an Ihre Fehlerquote.",
+                                     "Sie haben Ihre Schwachstellen schon fast im Griff - 0% Fehler." };
         QTest::newRow("e 150") << 985 << 15
-            << QStringList{ "Ihre Fehlerquote kann sich noch sehen lassen - 1 %.",
-                            "Versuchen Sie, in der nächsten Lektion bewußt keine Fehler zu machen.",
-                            "Konzentrieren Sie sich immer auf den zu tippenden Buchstaben." };
-        QTest::newRow("e 260") << 974 << 26
-            << QStringList{ "Bevor Sie den falschen Buchstaben drücken, lieber erst auf die Monitortastatur sehen.",
-                            "Sie machen noch zu viele Fehler.", "Ihre Fehlerquote liegt bei 2 %." };
-        QTest::newRow("37 of 1000, e 370, four sentences") << 963 << 37
-            << QStringList{ "Ihre Reserve liegt noch bei der Fehlerquote - 3 %.",
-                            "Schauen Sie nie auf Ihre Tastatur, sondern nur auf den Monitor.",
-                            "Versuchen Sie, Ihre Tippfehler zu veringern.",
-                            "Denken Sie daran: Viele Fehler machen letztendlich langsam." };
+                               << QStringList { "Ihre Fehlerquote kann sich noch sehen lassen - 1 %.",
+                                      "Versuchen Sie, in der nächsten Lektion bewußt keine Fehler zu machen.",
+                                      "Konzentrieren Sie sich immer auf den zu tippenden Buchstaben." };
+        QTest::newRow("e 260")
+            << 974 << 26
+            << QStringList { "Bevor Sie den falschen Buchstaben drücken, lieber erst auf die Monitortastatur sehen.",
+                   "Sie machen noch zu viele Fehler.", "Ihre Fehlerquote liegt bei 2 %." };
+        QTest::newRow("37 of 1000, e 370, four sentences")
+            << 963 << 37
+            << QStringList { "Ihre Reserve liegt noch bei der Fehlerquote - 3 %.",
+                   "Schauen Sie nie auf Ihre Tastatur, sondern nur auf den Monitor.",
+                   "Versuchen Sie, Ihre Tippfehler zu veringern.",
+                   "Denken Sie daran: Viele Fehler machen letztendlich langsam." };
         QTest::newRow("e 501") << 9499 << 501
-            << QStringList{ "Konzentrieren Sie sich hautsächlich auf das RICHTIGE Abtippen der Buchstaben!",
-                            "Ihre Fehlerquote von 5 % müssen Sie unbedingt vermindern.",
-                            "501 falsche Anschläge sind zuviel." };
+                               << QStringList {
+                                      "Konzentrieren Sie sich hautsächlich auf das RICHTIGE Abtippen der Buchstaben!",
+                                      "Ihre Fehlerquote von 5 % müssen Sie unbedingt vermindern.",
+                                      "501 falsche Anschläge sind zuviel."
+                                  };
     }
     void errorBands()
     {
@@ -104,31 +109,32 @@ private slots:
         QTest::addColumn<int>("perMinute");
         QTest::addColumn<QStringList>("band");
         QTest::newRow("70") << 70
-            << QStringList{ "Sie tippen noch zu zaghaft.", "Ein gemütliches Tempo haben Sie beim Tippen drauf.",
-                            "Versuchen Sie schneller zu tippen." };
+                            << QStringList { "Sie tippen noch zu zaghaft.",
+                                   "Ein gemütliches Tempo haben Sie beim Tippen drauf.",
+                                   "Versuchen Sie schneller zu tippen." };
         QTest::newRow("71") << 71
-            << QStringList{ "71 Anschläge je Minute läßt sich doch steigern, oder?",
-                            "Behalten Sie das langsame Tempo ruhig bei - Wenig Fehler machen ist wichtiger.",
-                            "Hauen Sie doch mal richtig auf die Tasten." };
+                            << QStringList { "71 Anschläge je Minute läßt sich doch steigern, oder?",
+                                   "Behalten Sie das langsame Tempo ruhig bei - Wenig Fehler machen ist wichtiger.",
+                                   "Hauen Sie doch mal richtig auf die Tasten." };
         QTest::newRow("180") << 180
-            << QStringList{ "Wenn Sie die Hände locker lassen, werden Sie noch schneller.",
-                            "Behalten Sie Ihr Tempo (180 Anschläge je Minute) ruhig bei.",
-                            "Ihre Tippgeschwindigkeit ist ausreichend." };
+                             << QStringList { "Wenn Sie die Hände locker lassen, werden Sie noch schneller.",
+                                    "Behalten Sie Ihr Tempo (180 Anschläge je Minute) ruhig bei.",
+                                    "Ihre Tippgeschwindigkeit ist ausreichend." };
         QTest::newRow("220") << 220
-            << QStringList{ "220 Anschläge je Minute kann sich sehen lassen.",
-                            "Sie tippen zwar recht zügig, aber Geschwindigkeit ist nicht das Wichtigste.",
-                            "Versuchen Sie, weiter in diesem Tempo zu tippen." };
+                             << QStringList { "220 Anschläge je Minute kann sich sehen lassen.",
+                                    "Sie tippen zwar recht zügig, aber Geschwindigkeit ist nicht das Wichtigste.",
+                                    "Versuchen Sie, weiter in diesem Tempo zu tippen." };
         QTest::newRow("221") << 221
-            << QStringList{ "Ihr Tempo ist ja recht flott.", "Keep your speed.",
-                            "Auch bei Ihrem Tempo von 221 Anschläge/Minute müssen die Hände locker bleiben." };
-        QTest::newRow("450, four sentences") << 450
-            << QStringList{ "Mit Ihrem Tempo können Sie Sekretärin werden.", "Ihr Tempo stimmt.",
-                            "Geschwindigkeit ist Ihre Stärke.",
-                            "Die nächste Übung können Sie ruhig mal langsamer angehen." };
+                             << QStringList { "Ihr Tempo ist ja recht flott.", "Keep your speed.",
+                                    "Auch bei Ihrem Tempo von 221 Anschläge/Minute müssen die Hände locker bleiben." };
+        QTest::newRow("450, four sentences")
+            << 450
+            << QStringList { "Mit Ihrem Tempo können Sie Sekretärin werden.", "Ihr Tempo stimmt.",
+                   "Geschwindigkeit ist Ihre Stärke.", "Die nächste Übung können Sie ruhig mal langsamer angehen." };
         QTest::newRow("451") << 451
-            << QStringList{ "Sie tippen fast so schnell, wie Sie lesen.",
-                            "Sie kommen ganz schön in Fahrt beim Tippen.",
-                            "451 Anschläge je Minute ist absolute Spitze." };
+                             << QStringList { "Sie tippen fast so schnell, wie Sie lesen.",
+                                    "Sie kommen ganz schön in Fahrt beim Tippen.",
+                                    "451 Anschläge je Minute ist absolute Spitze." };
     }
     void speedBands()
     {
@@ -141,7 +147,7 @@ private slots:
     void praiseStaysInTheBlurredBands()
     {
         // e = 0: the praise metric lies from 0 to 79, so bands 0-25, 26-50 and 51-100 all occur.
-        const QSet<QString> low{ "Sie sind wirklich KLASSE!",
+        const QSet<QString> low { "Sie sind wirklich KLASSE!",
             "Wenn alle so gut wie Sie wären, wären wir Programmierer arbeitslos!",
             "Sie sind Chef-Sekräterin, stimmt's?!", "Prima, jetzt nur nicht nachlassen!", "Saubere Arbeit!",
             "Sie sind schon ganz nah am Profi-Tipper dran!", "Weiter so! In 3 Wochen sind Sie ein Schreib-Ass!",
@@ -174,27 +180,27 @@ private slots:
             const bool uneven = twin.next(3) == 0;
             const bool speedFirst = twin.next(3) == 0;
 
-            const QStringList praise300{ "Gut, doch in Ihnen steckt mehr!",
+            const QStringList praise300 { "Gut, doch in Ihnen steckt mehr!",
                 "Nur Ausdauer führt zum Erfolg - und die haben Sie!", "Wer sag's denn?" };
-            const QStringList praise400{ "Schon ganz gut, aber Sie können es noch besser!",
+            const QStringList praise400 { "Schon ganz gut, aber Sie können es noch besser!",
                 "War doch gar nicht so übel.", "Sie schaffen's locker, wenn Sie nur wirklich wollen!",
                 "Sie sind schon besser, als Sie denken, aber schlechter als Sie wollen!" };
-            const QStringList praise500{ "Das war wohl nicht das Gelbe vom Ei!",
+            const QStringList praise500 { "Das war wohl nicht das Gelbe vom Ei!",
                 "Strengen Sie sich gefälligst ein wenig an.", "Nur Ausdauer führt zum Erfolg!" };
             const QStringList& praiseBand = metric <= 300 ? praise300 : metric <= 400 ? praise400 : praise500;
-            const QStringList errors{ "Ihre Reserve liegt noch bei der Fehlerquote - 3 %.",
+            const QStringList errors { "Ihre Reserve liegt noch bei der Fehlerquote - 3 %.",
                 "Schauen Sie nie auf Ihre Tastatur, sondern nur auf den Monitor.",
                 "Versuchen Sie, Ihre Tippfehler zu veringern.",
                 "Denken Sie daran: Viele Fehler machen letztendlich langsam." };
-            const QStringList speeds{ "Mit Ihrem Tempo können Sie Sekretärin werden.", "Ihr Tempo stimmt.",
+            const QStringList speeds { "Mit Ihrem Tempo können Sie Sekretärin werden.", "Ihr Tempo stimmt.",
                 "Geschwindigkeit ist Ihre Stärke.", "Die nächste Übung können Sie ruhig mal langsamer angehen." };
 
             const QString error = errors[errorPick] + cr;
             const QString speed = uneven ? QString() : speeds[speedPick] + cr;
             QString expected = praiseBand[praisePick] + cr + (speedFirst ? speed + error : error + speed) + cr;
             if (uneven)
-                expected += QStringLiteral(
-                    "Versuchen Sie gleichmäßiger zu schreiben! Sie schlagen das »e« 4 mal schneller an als das »x«.")
+                expected += QStringLiteral("Versuchen Sie gleichmäßiger zu schreiben! Sie schlagen das »e« 4 mal "
+                                           "schneller an als das »x«.")
                     + cr;
             else if (tipPick == 17)
                 expected += QStringLiteral("Tip : Vermeiden Sie Spiegelungen im Bildschirm.");
@@ -229,8 +235,9 @@ private slots:
         const QString advice = QStringLiteral("Wir empfehlen Ihnen das Grundtempo von 60 auf 28 einzustellen, z.B. "
                                               "während der Übung mit der F2-Taste.")
             + cr;
-        const QString uneven = QStringLiteral(
-            "Versuchen Sie gleichmäßiger zu schreiben! Sie schlagen das »e« 4 mal schneller an als das »x«.")
+        const QString uneven
+            = QStringLiteral(
+                  "Versuchen Sie gleichmäßiger zu schreiben! Sie schlagen das »e« 4 mal schneller an als das »x«.")
             + cr;
         int unevenCount = 0;
         for (uint32_t seed = 1; seed <= 300; ++seed) {

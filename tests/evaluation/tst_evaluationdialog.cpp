@@ -80,23 +80,24 @@ private slots:
         const int lessons = int(TrainingMethod::lessons);
         const int no = platform::answer::No;
         const int yes = platform::answer::Yes;
-        QTest::newRow("Weiter, 50 of 1000") << "weiter" << 0 << lessons << 950 << 50 << 1 << 6 << 1 << QStringList{};
+        QTest::newRow("Weiter, 50 of 1000") << "weiter" << 0 << lessons << 950 << 50 << 1 << 6 << 1 << QStringList {};
         QTest::newRow("Weiter, 51 of 1000 repeats")
-            << "weiter" << 0 << lessons << 949 << 51 << 1 << 5 << 1 << QStringList{ "Achtung" };
-        QTest::newRow("Beenden then No, 51 of 1000") << "beenden" << no << lessons << 949 << 51 << 1 << 5 << 0
-                                                    << QStringList{ "Übung beenden", "Achtung" };
+            << "weiter" << 0 << lessons << 949 << 51 << 1 << 5 << 1 << QStringList { "Achtung" };
+        QTest::newRow("Beenden then No, 51 of 1000")
+            << "beenden" << no << lessons << 949 << 51 << 1 << 5 << 0 << QStringList { "Übung beenden", "Achtung" };
         QTest::newRow("Beenden then No, 50 of 1000")
-            << "beenden" << no << lessons << 950 << 50 << 1 << 6 << 0 << QStringList{ "Übung beenden" };
+            << "beenden" << no << lessons << 950 << 50 << 1 << 6 << 0 << QStringList { "Übung beenden" };
         QTest::newRow("Beenden then Yes stops")
-            << "beenden" << yes << lessons << 949 << 51 << 2 << 6 << 0 << QStringList{ "Übung beenden" };
+            << "beenden" << yes << lessons << 949 << 51 << 2 << 6 << 0 << QStringList { "Übung beenden" };
         QTest::newRow("Esc then Yes stops")
-            << "escape" << yes << lessons << 950 << 50 << 2 << 6 << 0 << QStringList{ "Übung beenden" };
+            << "escape" << yes << lessons << 950 << 50 << 2 << 6 << 0 << QStringList { "Übung beenden" };
         QTest::newRow("Wiederhole Lektion, no 5 % rule")
-            << "repeat" << 0 << lessons << 949 << 51 << 116 << 5 << 0 << QStringList{};
-        QTest::newRow("Weiter in the finger drill records nothing") << "weiter" << 0 << int(TrainingMethod::fingerDrill)
-                                                                    << 949 << 51 << 1 << 5 << 0
-                                                                    << QStringList{ "Achtung" };
-        QTest::newRow("Weiter without keystrokes") << "weiter" << 0 << lessons << 0 << 0 << 1 << 6 << 1 << QStringList{};
+            << "repeat" << 0 << lessons << 949 << 51 << 116 << 5 << 0 << QStringList {};
+        QTest::newRow("Weiter in the finger drill records nothing")
+            << "weiter" << 0 << int(TrainingMethod::fingerDrill) << 949 << 51 << 1 << 5 << 0
+            << QStringList { "Achtung" };
+        QTest::newRow("Weiter without keystrokes")
+            << "weiter" << 0 << lessons << 0 << 0 << 1 << 6 << 1 << QStringList {};
     }
     void resultsOfTheButtons()
     {
@@ -134,7 +135,7 @@ private slots:
         const int code = runEvaluation(state, nullptr, random, recorder.hooks());
         QCOMPARE(code, result);
         QCOMPARE(engineResult(code), result == 2 ? EvaluationResult::stop : EvaluationResult::goOn);
-        QCOMPARE(services.dialogs.dialogsRun, std::vector<QString>{ "AUSWERTUNG" });
+        QCOMPARE(services.dialogs.dialogsRun, std::vector<QString> { "AUSWERTUNG" });
         QCOMPARE(recordedWhileOpen, 0);
         QCOMPARE(recorder.lessonsRecorded, recorded);
         QCOMPARE(int(state.lessonNumber), lessonAfter);
@@ -142,8 +143,9 @@ private slots:
         for (const auto& box : services.dialogs.boxes) {
             titles << box.title;
             if (box.title == QLatin1String("Achtung")) {
-                QCOMPARE(box.text, QStringLiteral("Die Fehlerquote der letzten Übung lag über 5,0%. \r\r\tDAS IST "
-                                                  "ZUVIEL !\r\rOhne Fleiß kein Preis, also : Übung wiederholen."));
+                QCOMPARE(box.text,
+                    QStringLiteral("Die Fehlerquote der letzten Übung lag über 5,0%. \r\r\tDAS IST "
+                                   "ZUVIEL !\r\rOhne Fleiß kein Preis, also : Übung wiederholen."));
                 QCOMPARE(box.style, platform::mb::Ok | platform::mb::IconExclamation);
                 QCOMPARE(box.beepBefore, 70);
             }
@@ -226,7 +228,7 @@ private slots:
         QTest::mouseClick(button(d, 110), Qt::LeftButton);
         QVERIFY(d.keyChartShown());
         d.control(109)->grab();
-        QCOMPARE(recorder.chartsDrawn, QList<EvaluationScope>{ EvaluationScope::series });
+        QCOMPARE(recorder.chartsDrawn, QList<EvaluationScope> { EvaluationScope::series });
         QTest::mouseClick(button(d, 117), Qt::LeftButton);
         d.control(109)->grab();
         QCOMPARE(recorder.chartsDrawn.last(), EvaluationScope::exercise);
@@ -277,7 +279,7 @@ private slots:
         QCOMPARE(runEvaluation(state, nullptr, random, recorder.hooks()), 1);
         QVERIFY(typedAheadDropped);
         QVERIFY(repeatDropped);
-        QCOMPARE(focusOrder, (QList<int>{ 1, 116, 110, 117, 2, 1 }));
+        QCOMPARE(focusOrder, (QList<int> { 1, 116, 110, 117, 2, 1 }));
         // Esc is "Beenden": the question, No, then the 5 % rule; nothing recorded.
         QCOMPARE(services.dialogs.boxes.size(), size_t(2));
         QCOMPARE(int(state.lessonNumber), 5);

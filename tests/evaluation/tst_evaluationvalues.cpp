@@ -30,7 +30,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, word);
         QFETCH(bool, limitExceeded);
-        const ScopeCounts counts{ correct, wrong, 60000 };
+        const ScopeCounts counts { correct, wrong, 60000 };
         QCOMPARE(ratingIndex(counts), index);
         QCOMPARE(ratingWord(ratingIndex(counts)), word);
         QCOMPARE(errorLimitExceeded(correct, wrong), limitExceeded);
@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<double>("errorFraction");
         QTest::addColumn<QString>("speedText");
         QTest::addColumn<double>("speedFraction");
-        QTest::newRow("2.349 %, 186.99996 per minute rounded") << 3908 << 94 << 1253904 << "2.349%" << 0.4698 << "187" << 0.4675;
+        QTest::newRow("2.349 %, 186.99996 per minute rounded")
+            << 3908 << 94 << 1253904 << "2.349%" << 0.4698 << "187" << 0.4675;
         QTest::newRow("half of both bars") << 975 << 25 << 146250 << "2.500%" << 0.5 << "400" << 1.0;
         QTest::newRow("200 per minute") << 200 << 0 << 60000 << "0.000%" << 0.0 << "200" << 0.5;
         QTest::newRow("no keystrokes, no time") << 0 << 0 << 0 << "0.000%" << 0.0 << "0" << 0.0;

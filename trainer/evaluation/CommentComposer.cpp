@@ -28,128 +28,151 @@ struct Band {
 };
 
 const Band praiseBands[] = {
-    { 25, {
-        { "Sie sind wirklich KLASSE!", Arg::none },
-        { "Wenn alle so gut wie Sie wären, wären wir Programmierer arbeitslos!", Arg::none },
-        { "Sie sind Chef-Sekräterin, stimmt's?!", Arg::none },
-    } },
-    { 50, {
-        { "Prima, jetzt nur nicht nachlassen!", Arg::none },
-        { "Saubere Arbeit!", Arg::none },
-        { "Sie sind schon ganz nah am Profi-Tipper dran!", Arg::none },
-    } },
-    { 100, {
-        { "Weiter so! In 3 Wochen sind Sie ein Schreib-Ass!", Arg::none },
-        { "Hut ab, gute Tipparbeit!", Arg::none },
-        { "Ihre Leistung kann sich sehen lassen.", Arg::none },
-    } },
-    { 200, {
-        { "Nicht schlecht!", Arg::none },
-        { "Sie haben es - das Tipptalent! Arbeiten Sie daran.", Arg::none },
-        { "Sie sind auf dem besten Wege.", Arg::none },
-    } },
-    { 300, {
-        { "Gut, doch in Ihnen steckt mehr!", Arg::none },
-        { "Nur Ausdauer führt zum Erfolg - und die haben Sie!", Arg::none },
-        { "Wer sag's denn?", Arg::none },
-    } },
-    { 400, {
-        { "Schon ganz gut, aber Sie können es noch besser!", Arg::none },
-        { "War doch gar nicht so übel.", Arg::none },
-        { "Sie schaffen's locker, wenn Sie nur wirklich wollen!", Arg::none },
-        { "Sie sind schon besser, als Sie denken, aber schlechter als Sie wollen!", Arg::none },
-    } },
-    { 500, {
-        { "Das war wohl nicht das Gelbe vom Ei!", Arg::none },
-        { "Strengen Sie sich gefälligst ein wenig an.", Arg::none },
-        { "Nur Ausdauer führt zum Erfolg!", Arg::none },
-    } },
-    { noUpperBound, {
-        { "Netter Versuch. Diese Übung dürfen Sie nochmal wiederholen.", Arg::none },
-        { "Was war denn das?", Arg::none },
-        { "Die 5% Fehler-Hürde zu nehmen, ist leichter, als Sie denken!", Arg::none },
-    } },
+    { 25,
+        {
+            { "Sie sind wirklich KLASSE!", Arg::none },
+            { "Wenn alle so gut wie Sie wären, wären wir Programmierer arbeitslos!", Arg::none },
+            { "Sie sind Chef-Sekräterin, stimmt's?!", Arg::none },
+        } },
+    { 50,
+        {
+            { "Prima, jetzt nur nicht nachlassen!", Arg::none },
+            { "Saubere Arbeit!", Arg::none },
+            { "Sie sind schon ganz nah am Profi-Tipper dran!", Arg::none },
+        } },
+    { 100,
+        {
+            { "Weiter so! In 3 Wochen sind Sie ein Schreib-Ass!", Arg::none },
+            { "Hut ab, gute Tipparbeit!", Arg::none },
+            { "Ihre Leistung kann sich sehen lassen.", Arg::none },
+        } },
+    { 200,
+        {
+            { "Nicht schlecht!", Arg::none },
+            { "Sie haben es - das Tipptalent! Arbeiten Sie daran.", Arg::none },
+            { "Sie sind auf dem besten Wege.", Arg::none },
+        } },
+    { 300,
+        {
+            { "Gut, doch in Ihnen steckt mehr!", Arg::none },
+            { "Nur Ausdauer führt zum Erfolg - und die haben Sie!", Arg::none },
+            { "Wer sag's denn?", Arg::none },
+        } },
+    { 400,
+        {
+            { "Schon ganz gut, aber Sie können es noch besser!", Arg::none },
+            { "War doch gar nicht so übel.", Arg::none },
+            { "Sie schaffen's locker, wenn Sie nur wirklich wollen!", Arg::none },
+            { "Sie sind schon besser, als Sie denken, aber schlechter als Sie wollen!", Arg::none },
+        } },
+    { 500,
+        {
+            { "Das war wohl nicht das Gelbe vom Ei!", Arg::none },
+            { "Strengen Sie sich gefälligst ein wenig an.", Arg::none },
+            { "Nur Ausdauer führt zum Erfolg!", Arg::none },
+        } },
+    { noUpperBound,
+        {
+            { "Netter Versuch. Diese Übung dürfen Sie nochmal wiederholen.", Arg::none },
+            { "Was war denn das?", Arg::none },
+            { "Die 5% Fehler-Hürde zu nehmen, ist leichter, als Sie denken!", Arg::none },
+        } },
 };
 const Band errorBands[] = {
-    { 20, {
-        { "Sie sind ein Perfektionist - Nur %i Falschanschläge.", Arg::wrong },
-        { "Ihre Fehlerquote ist super - steigern Sie jetzt Ihr Tempo.", Arg::none },
-        { "Ihre Präzision ist beispielhaft - Nur %i Falschanschläge.", Arg::wrong },
-    } },
-    { 40, {
-        { "Wenn Sie sich sicher fühlen, erhöhen Sie ruhig Ihr Tempo.", Arg::none },
-        { "Die wenigen Falschanschläge (%i) müssen noch weg.", Arg::wrong },
-        { "Ihre Fehlerquote von %i %% ist wohl kaum zu unterbieten, ODER?", Arg::percent },
-    } },
-    { 80, {
-        { "Die %i falschen Anschläge dürften für Sie kein Problem sein.", Arg::wrong },
-        { "Trotz Ihrer guten Leistung - arbeiten Sie noch an Ihre Fehlerquote.", Arg::none },
-        { "Sie haben Ihre Schwachstellen schon fast im Griff - %i%% Fehler.", Arg::percent },
-    } },
-    { 150, {
-        { "Ihre Fehlerquote kann sich noch sehen lassen - %i %%.", Arg::percent },
-        { "Versuchen Sie, in der nächsten Lektion bewußt keine Fehler zu machen.", Arg::none },
-        { "Konzentrieren Sie sich immer auf den zu tippenden Buchstaben.", Arg::none },
-    } },
-    { 260, {
-        { "Bevor Sie den falschen Buchstaben drücken, lieber erst auf die Monitortastatur sehen.", Arg::none },
-        { "Sie machen noch zu viele Fehler.", Arg::none },
-        { "Ihre Fehlerquote liegt bei %i %%.", Arg::percent },
-    } },
-    { 500, {
-        { "Ihre Reserve liegt noch bei der Fehlerquote - %i %%.", Arg::percent },
-        { "Schauen Sie nie auf Ihre Tastatur, sondern nur auf den Monitor.", Arg::none },
-        { "Versuchen Sie, Ihre Tippfehler zu veringern.", Arg::none },
-        { "Denken Sie daran: Viele Fehler machen letztendlich langsam.", Arg::none },
-    } },
-    { noUpperBound, {
-        { "Konzentrieren Sie sich hautsächlich auf das RICHTIGE Abtippen der Buchstaben!", Arg::none },
-        { "Ihre Fehlerquote von %i %% müssen Sie unbedingt vermindern.", Arg::percent },
-        { "%i falsche Anschläge sind zuviel.", Arg::wrong },
-    } },
+    { 20,
+        {
+            { "Sie sind ein Perfektionist - Nur %i Falschanschläge.", Arg::wrong },
+            { "Ihre Fehlerquote ist super - steigern Sie jetzt Ihr Tempo.", Arg::none },
+            { "Ihre Präzision ist beispielhaft - Nur %i Falschanschläge.", Arg::wrong },
+        } },
+    { 40,
+        {
+            { "Wenn Sie sich sicher fühlen, erhöhen Sie ruhig Ihr Tempo.", Arg::none },
+            { "Die wenigen Falschanschläge (%i) müssen noch weg.", Arg::wrong },
+            { "Ihre Fehlerquote von %i %% ist wohl kaum zu unterbieten, ODER?", Arg::percent },
+        } },
+    { 80,
+        {
+            { "Die %i falschen Anschläge dürften für Sie kein Problem sein.", Arg::wrong },
+            { "Trotz Ihrer guten Leistung - arbeiten Sie noch an Ihre Fehlerquote.", Arg::none },
+            { "Sie haben Ihre Schwachstellen schon fast im Griff - %i%% Fehler.", Arg::percent },
+        } },
+    { 150,
+        {
+            { "Ihre Fehlerquote kann sich noch sehen lassen - %i %%.", Arg::percent },
+            { "Versuchen Sie, in der nächsten Lektion bewußt keine Fehler zu machen.", Arg::none },
+            { "Konzentrieren Sie sich immer auf den zu tippenden Buchstaben.", Arg::none },
+        } },
+    { 260,
+        {
+            { "Bevor Sie den falschen Buchstaben drücken, lieber erst auf die Monitortastatur sehen.", Arg::none },
+            { "Sie machen noch zu viele Fehler.", Arg::none },
+            { "Ihre Fehlerquote liegt bei %i %%.", Arg::percent },
+        } },
+    { 500,
+        {
+            { "Ihre Reserve liegt noch bei der Fehlerquote - %i %%.", Arg::percent },
+            { "Schauen Sie nie auf Ihre Tastatur, sondern nur auf den Monitor.", Arg::none },
+            { "Versuchen Sie, Ihre Tippfehler zu veringern.", Arg::none },
+            { "Denken Sie daran: Viele Fehler machen letztendlich langsam.", Arg::none },
+        } },
+    { noUpperBound,
+        {
+            { "Konzentrieren Sie sich hautsächlich auf das RICHTIGE Abtippen der Buchstaben!", Arg::none },
+            { "Ihre Fehlerquote von %i %% müssen Sie unbedingt vermindern.", Arg::percent },
+            { "%i falsche Anschläge sind zuviel.", Arg::wrong },
+        } },
 };
 const Band speedBands[] = {
-    { 70, {
-        { "Sie tippen noch zu zaghaft.", Arg::none },
-        { "Ein gemütliches Tempo haben Sie beim Tippen drauf.", Arg::none },
-        { "Versuchen Sie schneller zu tippen.", Arg::none },
-    } },
-    { 110, {
-        { "%i Anschläge je Minute läßt sich doch steigern, oder?", Arg::speed },
-        { "Behalten Sie das langsame Tempo ruhig bei - Wenig Fehler machen ist wichtiger.", Arg::none },
-        { "Hauen Sie doch mal richtig auf die Tasten.", Arg::none },
-    } },
-    { 140, {
-        { "Nicht verkrampfen, das macht langsam.", Arg::none },
-        { "Sprechen Sie die einzelnen Buchstaben doch mal mit. So werden Sie schneller.", Arg::none },
-        { "Versuchen Sie im Takt zu schreiben, um schneller zu werden.", Arg::none },
-    } },
-    { 180, {
-        { "Wenn Sie die Hände locker lassen, werden Sie noch schneller.", Arg::none },
-        { "Behalten Sie Ihr Tempo (%i Anschläge je Minute) ruhig bei.", Arg::speed },
-        { "Ihre Tippgeschwindigkeit ist ausreichend.", Arg::none },
-    } },
-    { 220, {
-        { "%i Anschläge je Minute kann sich sehen lassen.", Arg::speed },
-        { "Sie tippen zwar recht zügig, aber Geschwindigkeit ist nicht das Wichtigste.", Arg::none },
-        { "Versuchen Sie, weiter in diesem Tempo zu tippen.", Arg::none },
-    } },
-    { 260, {
-        { "Ihr Tempo ist ja recht flott.", Arg::none },
-        { "Keep your speed.", Arg::none },
-        { "Auch bei Ihrem Tempo von %i Anschläge/Minute müssen die Hände locker bleiben.", Arg::speed },
-    } },
-    { 450, {
-        { "Mit Ihrem Tempo können Sie Sekretärin werden.", Arg::none },
-        { "Ihr Tempo stimmt.", Arg::none },
-        { "Geschwindigkeit ist Ihre Stärke.", Arg::none },
-        { "Die nächste Übung können Sie ruhig mal langsamer angehen.", Arg::none },
-    } },
-    { noUpperBound, {
-        { "Sie tippen fast so schnell, wie Sie lesen.", Arg::none },
-        { "Sie kommen ganz schön in Fahrt beim Tippen.", Arg::none },
-        { "%i Anschläge je Minute ist absolute Spitze.", Arg::speed },
-    } },
+    { 70,
+        {
+            { "Sie tippen noch zu zaghaft.", Arg::none },
+            { "Ein gemütliches Tempo haben Sie beim Tippen drauf.", Arg::none },
+            { "Versuchen Sie schneller zu tippen.", Arg::none },
+        } },
+    { 110,
+        {
+            { "%i Anschläge je Minute läßt sich doch steigern, oder?", Arg::speed },
+            { "Behalten Sie das langsame Tempo ruhig bei - Wenig Fehler machen ist wichtiger.", Arg::none },
+            { "Hauen Sie doch mal richtig auf die Tasten.", Arg::none },
+        } },
+    { 140,
+        {
+            { "Nicht verkrampfen, das macht langsam.", Arg::none },
+            { "Sprechen Sie die einzelnen Buchstaben doch mal mit. So werden Sie schneller.", Arg::none },
+            { "Versuchen Sie im Takt zu schreiben, um schneller zu werden.", Arg::none },
+        } },
+    { 180,
+        {
+            { "Wenn Sie die Hände locker lassen, werden Sie noch schneller.", Arg::none },
+            { "Behalten Sie Ihr Tempo (%i Anschläge je Minute) ruhig bei.", Arg::speed },
+            { "Ihre Tippgeschwindigkeit ist ausreichend.", Arg::none },
+        } },
+    { 220,
+        {
+            { "%i Anschläge je Minute kann sich sehen lassen.", Arg::speed },
+            { "Sie tippen zwar recht zügig, aber Geschwindigkeit ist nicht das Wichtigste.", Arg::none },
+            { "Versuchen Sie, weiter in diesem Tempo zu tippen.", Arg::none },
+        } },
+    { 260,
+        {
+            { "Ihr Tempo ist ja recht flott.", Arg::none },
+            { "Keep your speed.", Arg::none },
+            { "Auch bei Ihrem Tempo von %i Anschläge/Minute müssen die Hände locker bleiben.", Arg::speed },
+        } },
+    { 450,
+        {
+            { "Mit Ihrem Tempo können Sie Sekretärin werden.", Arg::none },
+            { "Ihr Tempo stimmt.", Arg::none },
+            { "Geschwindigkeit ist Ihre Stärke.", Arg::none },
+            { "Die nächste Übung können Sie ruhig mal langsamer angehen.", Arg::none },
+        } },
+    { noUpperBound,
+        {
+            { "Sie tippen fast so schnell, wie Sie lesen.", Arg::none },
+            { "Sie kommen ganz schön in Fahrt beim Tippen.", Arg::none },
+            { "%i Anschläge je Minute ist absolute Spitze.", Arg::speed },
+        } },
 };
 const char* const tips[] = {
     "Sitzen Sie wirklich noch gerade?!",
@@ -191,8 +214,7 @@ const Band& bandOf(const Band* bands, size_t count, int64_t value)
     return bands[count - 1];
 }
 
-template <size_t N>
-const Band& bandOf(const Band (&bands)[N], int64_t value)
+template <size_t N> const Band& bandOf(const Band (&bands)[N], int64_t value)
 {
     return bandOf(bands, N, value);
 }

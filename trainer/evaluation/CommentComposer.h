@@ -18,7 +18,7 @@ struct CommentInputs {
     uint32_t seriesTypingTime = 0;
     int tempoPeriod = 410;
     int adaptiveOffset = 0;
-    std::array<int32_t, 256> averageTime{}; // mean typing time per character code, 32 ... 255 used
+    std::array<int32_t, 256> averageTime {}; // mean typing time per character code, 32 ... 255 used
 
     static CommentInputs fromState(const TrainerState& state);
 };

@@ -36,8 +36,8 @@ QLabel* decorationIcon(QWidget* parent)
 
 } // namespace
 
-EvaluationDialog::EvaluationDialog(const TrainerState& trainerState, RandomGenerator& random, EvaluationHooks h,
-                                   QWidget* parent)
+EvaluationDialog::EvaluationDialog(
+    const TrainerState& trainerState, RandomGenerator& random, EvaluationHooks h, QWidget* parent)
     : QDialog(parent)
     , state(trainerState)
     , hooks(std::move(h))
@@ -121,7 +121,7 @@ EvaluationDialog::EvaluationDialog(const TrainerState& trainerState, RandomGener
     bars->addWidget(percentScale, 2, 2);
     bars->setRowMinimumHeight(3, dialogUnitsY(6));
     bars->addWidget(new QLabel(QStringLiteral("Richt. Anschläge\n in der Minute :"), this), 4, 0, 2, 1,
-                    Qt::AlignLeft | Qt::AlignTop);
+        Qt::AlignLeft | Qt::AlignTop);
     bars->addWidget(speedBar, 4, 2);
     bars->addWidget(speedCompareLabel, 5, 1, Qt::AlignLeft | Qt::AlignVCenter);
     bars->addWidget(speedComparison, 5, 2);
@@ -270,8 +270,8 @@ void EvaluationDialog::paintEvent(QPaintEvent* event)
     // back in place of a key chart, and drops the keys struck meanwhile. Repaints of single
     // controls do neither. Opaque controls are not part of the dialog's own paint region.
     QRegion whole(rect());
-    for (QWidget* opaque : std::initializer_list<QWidget*>{ commentArea, errorBar, errorComparison, speedBar,
-                                                            speedComparison })
+    for (QWidget* opaque :
+        std::initializer_list<QWidget*> { commentArea, errorBar, errorComparison, speedBar, speedComparison })
         whole -= opaque->geometry();
     if ((whole - event->region()).isEmpty()) {
         commentArea->showComment();

@@ -26,8 +26,8 @@ public:
     static constexpr int repeatLesson = 116;
 
     // Composes the comment once, with draws from random, for as long as the dialog lives.
-    EvaluationDialog(const TrainerState& state, RandomGenerator& random, EvaluationHooks hooks,
-                     QWidget* parent = nullptr);
+    EvaluationDialog(
+        const TrainerState& state, RandomGenerator& random, EvaluationHooks hooks, QWidget* parent = nullptr);
     ~EvaluationDialog() override;
 
     // Controls by identifier: 100 ... 109, 112 ... 115, buttons 1, 116, 110, 117, 2.

@@ -9,11 +9,19 @@
 namespace {
 
 const std::array<const char*, 10> ratingWords = {
-    "hervorragend", "großartig", "sehr schön", "vielversprechend", "akzeptabel",
-    "ganz nett", "nicht schlecht", "naja", "übel", "katastrophal",
+    "hervorragend",
+    "großartig",
+    "sehr schön",
+    "vielversprechend",
+    "akzeptabel",
+    "ganz nett",
+    "nicht schlecht",
+    "naja",
+    "übel",
+    "katastrophal",
 };
 
-constexpr double fullErrorBar = 5.0;   // percent
+constexpr double fullErrorBar = 5.0; // percent
 constexpr double fullSpeedBar = 400.0; // keystrokes per minute
 
 QString lessonLabel(int lesson)

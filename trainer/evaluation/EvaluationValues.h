@@ -60,7 +60,7 @@ struct EvaluationValues {
     ScopeCounts exercise;
     ScopeCounts series;
     int firstLesson = 1; // the lesson the series started with
-    int lastLesson = 0;  // the lesson just finished
+    int lastLesson = 0; // the lesson just finished
     int tempoPeriod = 410;
     int adaptiveOffset = 0;
     bool autoTempo = false;

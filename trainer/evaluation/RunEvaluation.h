@@ -10,8 +10,8 @@ class RandomGenerator;
 struct TrainerState;
 
 namespace evaluationResult {
-inline constexpr int goOn = 1;          // prepare the exercise lessonNumber names now
-inline constexpr int stop = 2;          // end the series
+inline constexpr int goOn = 1; // prepare the exercise lessonNumber names now
+inline constexpr int stop = 2; // end the series
 inline constexpr int repeatLesson = 116; // lessonNumber is back on the same exercise; go on with it
 } // namespace evaluationResult
 
