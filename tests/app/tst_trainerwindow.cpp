@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "trainer/core/KeyStatsFile.h"
+
 #include <QTest>
 #include <memory>
 
@@ -28,6 +30,7 @@ struct Fixture {
             QFile f(dir.filePath(QStringLiteral("FINGRAFO.DAT")));
             f.open(QIODevice::WriteOnly);
         }
+        (void)KeyStatsFile::createFresh(dir.filePath(QStringLiteral("IDB.DAT")));
         window = std::make_unique<TrainerWindow>(dir.path());
         // Start-up prepares the demo; the tests that want it running switch it on themselves.
         window->engine.stopDemo();

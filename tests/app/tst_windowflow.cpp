@@ -1,6 +1,9 @@
 #include "platform/Codepage.h"
 #include "tests/support/EngineRig.h"
 #include "trainer/app/TrainerWindow.h"
+#include "trainer/core/KeyStatsFile.h"
+#include "trainer/core/LessonStatsFile.h"
+#include "trainer/evaluation/EvaluationDialog.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -24,6 +27,15 @@ struct WindowRig {
                     "\r\nded eee\r\n\xC4rger Esel\r\n"
                     "!!! Datei nicht selbst ver\xE4ndern !!!  \r\n\r\n");
         f.close();
+        // The learner's statistics exist already, and every evaluation goes on to the next lesson.
+        (void)KeyStatsFile::createFresh(dir.filePath(QStringLiteral("IDB.DAT")));
+        (void)LessonStatsFile::createFresh(dir.filePath(QStringLiteral("STATIST.DAT")));
+        services.dialogs.defaultDialogHandler = [](QDialog& d) {
+            if (d.objectName() == QLatin1String("AUSWERTUNG"))
+                d.done(EvaluationDialog::goOn);
+            else
+                d.reject();
+        };
         window = std::make_unique<TrainerWindow>(dir.path());
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());

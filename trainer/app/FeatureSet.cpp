@@ -2,6 +2,11 @@
 
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/app/WindowCommands.h"
+#include "trainer/evaluation/EvaluationCommands.h"
+#include "trainer/evaluation/StatisticsCommands.h"
+#include "trainer/extras/ExtrasCommands.h"
+#include "trainer/extras/hangman/HangmanCommands.h"
+#include "trainer/extras/highscore/HighscoreCommands.h"
 #include "trainer/lessons/SetupFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
@@ -16,6 +21,11 @@ FeatureSet::FeatureSet(TrainerWindow& window)
 
     // One line per feature.
     add<SetupFeature>();
+    auto& statistics = add<StatisticsCommands>();
+    add<EvaluationCommands>().evaluationHooks.recordLesson = [&statistics] { statistics.recordLesson(); };
+    add<HighscoreCommands>();
+    add<HangmanCommands>();
+    add<ExtrasCommands>();
 }
 
 FeatureSet::~FeatureSet() = default;
