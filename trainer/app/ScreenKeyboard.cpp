@@ -84,3 +84,26 @@ void ScreenKeyboard::applyKeyboardFont(const QFont& font)
         if (controls[id] && id != 400)
             controls[id]->setFont(font);
 }
+
+void ScreenKeyboard::setText(int id, const QString& text)
+{
+    QWidget* w = control(id);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+        label->repaint();
+    }
+    else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(text);
+        b->repaint();
+    }
+}
+
+QString ScreenKeyboard::text(int id) const
+{
+    QWidget* w = control(id);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    return {};
+}

@@ -24,6 +24,10 @@ public:
     QPushButton* button(int id) const;
     RunningTextStrip* strip() const { return runningText; }
 
+    // Text of a field or a key button's caption; other controls have none.
+    void setText(int id, const QString& text);
+    QString text(int id) const;
+
     // Every control 1 ... 450 except the strip gets the keyboard font.
     void applyKeyboardFont(const QFont& font);
 

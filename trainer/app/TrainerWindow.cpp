@@ -1,6 +1,5 @@
 #include "trainer/app/TrainerWindow.h"
 
-#include "platform/Codepage.h"
 #include "platform/Desktop.h"
 #include "platform/Media.h"
 #include "platform/Services.h"
@@ -20,18 +19,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
-
-constexpr int minimumTimerPeriod = 10;
 
 int screenWidthFor(const QWidget& w)
 {
@@ -81,8 +76,6 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     state.studioMode = false;
     state.hangmanRunning = false;
     state.drill = FingerDrillSettings {};
-    state.drill.spacing = 3;
-    state.drill.drillLength = 300;
 
     setupWindow();
 
@@ -255,8 +248,7 @@ void TrainerWindow::done()
 {
     if (std::exchange(doneRun, true))
         return;
-    for (auto& [id, timer] : timers)
-        timer->stop();
+    timers.stopAll();
     platform::services().help->close(QStringLiteral("FINGRAFO.HLP"));
     if (state.method == TrainingMethod::lessons)
         (void)saveLessonNumber(state); // reported by the store; closing goes on regardless
@@ -340,25 +332,12 @@ int TrainerWindow::defaultLetterWidth() const
 
 void TrainerWindow::setControlText(int id, const QString& text)
 {
-    QWidget* w = control(id);
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(text);
-        label->repaint();
-    }
-    else if (auto* button = qobject_cast<QPushButton*>(w)) {
-        button->setText(text);
-        button->repaint();
-    }
+    keyboard->setText(id, text);
 }
 
 QString TrainerWindow::controlText(int id) const
 {
-    QWidget* w = control(id);
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(w))
-        return button->text();
-    return {};
+    return keyboard ? keyboard->text(id) : QString();
 }
 
 void TrainerWindow::setKeyHighlight(int id, bool pressed)
@@ -370,37 +349,14 @@ void TrainerWindow::setKeyHighlight(int id, bool pressed)
     }
 }
 
-void TrainerWindow::startTimer(TimerId timerId, int periodMs)
+void TrainerWindow::startTimer(TimerId id, int periodMs)
 {
-    const int id = idOf(timerId);
-    QTimer*& timer = timers[id];
-    if (!timer) {
-        timer = new QTimer(this);
-        timer->setTimerType(Qt::PreciseTimer);
-        connect(timer, &QTimer::timeout, this, [this, id] { onTimer(id); });
-    }
-    // The old window timers never fired faster than every 10 ms; a zero period would
-    // otherwise flood the strip with text on every pass of the event loop.
-    timer->start(std::max(periodMs, minimumTimerPeriod));
+    timers.start(idOf(id), periodMs);
 }
 
 void TrainerWindow::stopTimer(TimerId id)
 {
-    auto it = timers.find(idOf(id));
-    if (it != timers.end())
-        it->second->stop();
-}
-
-bool TrainerWindow::timerActive(int id) const
-{
-    auto it = timers.find(id);
-    return it != timers.end() && it->second->isActive();
-}
-
-int TrainerWindow::timerInterval(int id) const
-{
-    auto it = timers.find(id);
-    return it == timers.end() ? 0 : it->second->interval();
+    timers.stop(idOf(id));
 }
 
 void TrainerWindow::setExerciseMenusEnabled(bool enabled)

@@ -12,6 +12,7 @@
 //   statusText(field)    the current text of status field 1, 2 or 3
 //   canClose()           the close confirmation (also behind closeEvent)
 //   applyAppearance()    rebuilds fonts and background brush from state.settings
+#include "trainer/app/WindowTimers.h"
 #include "trainer/core/CommandRouter.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
@@ -48,8 +49,8 @@ public:
     void onTimer(int id);
     QWidget* control(int id) const;
     QAction* menuAction(int id) const;
-    bool timerActive(int id) const;
-    int timerInterval(int id) const; // 0 when the timer was never started; at least 10 ms
+    bool timerActive(int id) const { return timers.active(id); }
+    int timerInterval(int id) const { return timers.interval(id); } // 0 when never started
     QString statusText(int field) const;
     QString restingTitle() const { return restTitle; }
     // "IHR TASTAVOX - " and the name once a user is chosen.
@@ -104,7 +105,7 @@ private:
     std::unique_ptr<FeatureSet> features;
     StatusLine* statusLine = nullptr;
     KeyCommandFilter* keyFilter = nullptr;
-    std::map<int, QTimer*> timers;
+    WindowTimers timers { *this, [this](int id) { onTimer(id); } };
 
     QFont runningFont;
     QFont keysFont;
