@@ -7,6 +7,7 @@
 #include "trainer/lessons/LessonFile.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 
 namespace {
@@ -45,8 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(!readLessonRecord(path, 0) && !readLessonRecord(path, -1));
     FUZZ_CHECK(readLessonTexts(path, 0).firstText.isEmpty() && readLessonTexts(path, 0).secondText.isEmpty());
 
-    const int lastLesson = int(std::min<qsizetype>(lines.size() / 7 + 2, 60));
-    for (int n = 1; n <= lastLesson; ++n) {
+    // The first lessons, the last ones and the first past the end; each read opens the file anew.
+    const int last = int(lines.size() / 7);
+    for (const int n : { 1, 2, 3, last, last + 1, last + 2 }) {
+        if (n < 1)
+            continue;
         const qsizetype first = qsizetype(7) * (n - 1);
         const auto record = readLessonRecord(path, n);
         const LessonTexts texts = readLessonTexts(path, n);

@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (saveSettings(loaded, loaded.configuredClickMode, path)) {
         Settings again;
         loadSettings(again, path);
+        // A name cut to its 39 characters may end in a blank, which the next read trims.
+        for (QByteArray* text : { &loaded.clickWav, &loaded.runningFontName, &loaded.keyboardFontName })
+            *text = text->trimmed();
         FUZZ_CHECK(fields(again) == fields(loaded));
     }
     return 0;

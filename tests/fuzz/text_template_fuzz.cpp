@@ -7,6 +7,7 @@
 #include "trainer/exercise/TextBuilders.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 
 namespace {
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeFile(path, bytes);
     const QList<QByteArray> lines = referenceLines(bytes);
 
-    const int lastBlock = int(std::min<qsizetype>(lines.size() / TextBuilders::templateLinesPerBlock + 2, 60));
-    for (int n = 0; n <= lastBlock; ++n) {
+    // The first blocks, the last ones and the first past the end; each read opens the file anew.
+    const int last = int(lines.size() / TextBuilders::templateLinesPerBlock);
+    for (const int n : { 0, 1, 2, last, last + 1, last + 2 }) {
         const TextBuilders::TemplateBlock block = TextBuilders::readTemplateBlock(path, n);
         FUZZ_CHECK(block.result == TextBuilders::TemplateRead::ok);
         QByteArray expected;
