@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     std::uniform_int_distribution<long> moment(0, std::max<long>(1000, 3 * long(round.count())));
 
     int seen[2][2] = {};
-    int helperLeft = 0;
+    int killsLeavingHelpers = 0;
     for (int k = 0; k < kills; ++k) {
         const Child child = startChild(dir);
         char ready[8] = {};
@@ -190,10 +190,10 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "  %s\n", qPrintable(name));
             return 1;
         }
-        helperLeft += lessonHelpers + iniHelpers;
+        killsLeavingHelpers += lessonHelpers + iniHelpers > 0 ? 1 : 0;
     }
     std::printf("crash_saves: %d kills survived; lesson file old/new %d/%d, INI file old/new %d/%d; "
-                "helper files found after %d kills, never more than one per file\n",
-        kills, seen[0][0], seen[0][1], seen[1][0], seen[1][1], helperLeft);
+                "%d kills left a helper file, never more than one per file\n",
+        kills, seen[0][0], seen[0][1], seen[1][0], seen[1][1], killsLeavingHelpers);
     return 0;
 }
