@@ -3,7 +3,11 @@
 #include "platform/Codepage.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QSet>
 #include <limits>
 #include <optional>
@@ -116,23 +120,51 @@ qsizetype findKey(const IniLines& ini, const SectionRange& r, const QByteArray& 
     return -1;
 }
 
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool save(const IniLines& ini, const QString& path)
 {
+    if (path.isEmpty())
+        return false;
     QByteArray all = ini.start;
     for (const QByteArray& line : ini.lines) {
         all += line;
         all += ini.lineEnd;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A settings file that is a link stays one: its target is replaced.
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.isSymLink() ? info.canonicalFilePath() : path);
+    if (target.isEmpty())
         return false;
-    // commit() alone misses an error of the final buffered write (a full disk) and would
-    // rename a cut file over the good one, so the flush is checked here.
-    if (file.write(all) != all.size() || !file.flush()) {
-        file.cancelWriting();
+    const QByteArray temporary = target + ".~tmp";
+
+    // A helper left by a save that was cut short goes first; the new one is made afresh and
+    // never through a link someone put in its place.
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    }
-    return file.commit();
+    struct stat old { };
+    if (::stat(target.constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    bool written = writeAll(fd, all) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.constData(), target.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
 }
 
 // Names that would break the file's structure are refused instead of written.

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds the program directory and then
-# either starts the trainer ("run") or runs every test ("test").
+# either starts the trainer ("run") or runs every test ("test"). The test command builds a second
+# time with clang and the address and undefined-behaviour sanitizers (build-san) and runs the
+# tests there again, together with a short run of every fuzz harness.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-test}
 build=${TASTAVOX_BUILD_DIR:-$here/build}
+san=${TASTAVOX_SAN_BUILD_DIR:-$here/build-san}
 
 packages=(
   # compiler and build
@@ -20,6 +23,9 @@ packages=(
   libbenchmark-dev
   # the installer: LZ expansion, checking and opening its menu entries
   libmspack-dev desktop-file-utils xdg-utils
+  # the sanitizer and fuzz build: clang, its sanitizer and libFuzzer run-times, and the
+  # symbolizer that turns their reports into file and line
+  clang libclang-rt-14-dev llvm
   # a virtual X server for screenshots and start-up measurements
   xvfb xauth xdotool imagemagick x11-utils
 )
@@ -45,7 +51,11 @@ case "$mode" in
     exec "$build/fingrafo/fingrafo"
     ;;
   test)
-    cd "$build"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+    cmake -S "$here" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DTASTAVOX_FUZZ=ON -DTASTAVOX_BENCHMARKS=OFF
+    cmake --build "$san" -j "$(nproc)"
+    cd "$san"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
     ;;
   *)

@@ -204,6 +204,27 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("TEST.INI") });
     }
 
+    // A save killed half-way leaves its helper file; the next save must neither write through
+    // it (it may have been replaced by a link) nor leave it behind, and keeps the file's mode.
+    void leftoverHelperFileIsReplaced()
+    {
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        writeAll(victim, "unchanged");
+        writeAll(path(), "[A]\r\nk=1\r\n");
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QVERIFY(QFile::link(victim, path() + QStringLiteral(".~tmp")));
+
+        QVERIFY(writeIniString("A", "k", "2", path()));
+        QCOMPARE(readAll(path()), QByteArray("[A]\r\nk=2\r\n"));
+        QCOMPARE(readAll(victim), QByteArray("unchanged"));
+        const int ownerGroupOther = 0x7077;
+        QCOMPARE(QFile::permissions(path()).toInt() & ownerGroupOther,
+            (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup).toInt());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System),
+            (QStringList { QStringLiteral("TEST.INI"), QStringLiteral("victim") }));
+        QFile::remove(victim);
+    }
+
     void keysAndDeletion()
     {
         writeAll(path(), "[NAMEN]\r\nANNA=ANNA\r\n; note\r\nBERND=BERND\r\nanna=X\r\n[Lektion]\r\nBERND=7\r\n");

@@ -147,7 +147,7 @@ void TrainerWindow::applyAppearance()
 void TrainerWindow::connectMenu()
 {
     for (const auto& [id, action] : menu->actions()) {
-        connect(action, &QAction::triggered, this, [this, action, id = id](bool) {
+        connect(action, &QAction::triggered, this, [this, action = action, id = id](bool) {
             // A check mark follows the program's state, not the click.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
