@@ -17,6 +17,8 @@ namespace {
 
 // Text settings hold up to 39 characters plus the terminator of the old buffers.
 constexpr int textBuffer = 40;
+// The click file may be a full path (a file chosen outside the program directory).
+constexpr int pathBuffer = 257;
 
 bool readFlag(const char* section, const char* key, bool fallback, const QString& path)
 {
@@ -111,9 +113,11 @@ void loadSettings(Settings& s, const QString& path)
     s.messageSounds = readFlag("Ton", "Msg", d.messageSounds, path);
     s.errorSound = readFlag("Ton", "Fehler", d.errorSound, path);
     s.keyClicks = readFlag("Ton", "Tasten", d.keyClicks, path);
-    s.configuredClickMode = readByte("Ton", "Klick", d.configuredClickMode, path);
+    // Any other mode would answer every keystroke with a message box.
+    const int clickMode = readIniInt("Ton", "Klick", d.configuredClickMode, path);
+    s.configuredClickMode = clickMode >= 1 && clickMode <= 5 ? uint8_t(clickMode) : d.configuredClickMode;
     s.clickPitch = readShort("Ton", "TonHoehe", d.clickPitch, path);
-    s.clickWav = readIniString("Ton", "Wav", d.clickWav, textBuffer, path);
+    s.clickWav = readIniString("Ton", "Wav", d.clickWav, pathBuffer, path);
     s.metronome = readFlag("Ton", "Taktgeber", d.metronome, path);
 
     s.tempoPeriod = readShort("Tempo", "Tempo", d.tempoPeriod, path);
@@ -150,15 +154,15 @@ bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& p
     auto number = [&](const char* section, const char* key, int32_t value) {
         ok = writeIniLong(path, section, key, value) && ok;
     };
-    auto text = [&](const char* section, const char* key, const QByteArray& value) {
-        ok = writeIniString(section, key, value.left(textBuffer - 1), path) && ok;
+    auto text = [&](const char* section, const char* key, const QByteArray& value, int buffer = textBuffer) {
+        ok = writeIniString(section, key, value.left(buffer - 1), path) && ok;
     };
     number("Ton", "Msg", s.messageSounds ? 1 : 0);
     number("Ton", "Fehler", s.errorSound ? 1 : 0);
     number("Ton", "Tasten", s.keyClicks ? 1 : 0);
     number("Ton", "Klick", clickModeInEffect);
     number("Ton", "TonHoehe", s.clickPitch);
-    text("Ton", "Wav", s.clickWav);
+    text("Ton", "Wav", s.clickWav, pathBuffer);
     number("Ton", "Taktgeber", s.metronome ? 1 : 0);
 
     number("Tempo", "Tempo", s.tempoPeriod);
