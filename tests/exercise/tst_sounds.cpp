@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("start of a run") << true << false << 1 << 3;
         QTest::newRow("start of a run, Msg off") << false << true << 1 << 0;
         QTest::newRow("right guess") << true << false << 2 << 20;
-        QTest::newRow("wrong guess") << true << false << 3 << 25;
+        QTest::newRow("wrong guess") << true << false << 3 << 23; // 88 and 86 lie above the driver
         QTest::newRow("wrong key, Fehler on") << false << true << 5 << 1;
         QTest::newRow("wrong key, Fehler off") << true << false << 5 << 0;
     }

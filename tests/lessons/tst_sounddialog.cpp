@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,7 +200,11 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath("prog") && QDir(dir.path()).mkpath("Musik"));
         Fixture fx;
         fx.state.programDir = dir.filePath("prog") + '/';
-        fx.services.fileDialogs.nextFile = chosen.isEmpty() ? QString() : dir.filePath(chosen);
+        if (!chosen.isEmpty()) {
+            QFile file(dir.filePath(chosen));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            fx.services.fileDialogs.nextFile = file.fileName();
+        }
         const QString workingDir = QDir::currentPath();
         SoundDialog d(fx.state);
         button(d, 111)->click();
@@ -240,6 +245,7 @@ private slots:
     void keyboardAloneReachesEveryControl()
     {
         Fixture fx;
+        fx.state.settings.metronome = true; // "konst. Tempo" is open to the keyboard too
         SoundDialog d(fx.state);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));

@@ -48,11 +48,9 @@ QRadioButton* tagged(QRadioButton* radio, int id)
 QString storedWavName(const QString& chosen, const QString& programDir)
 {
     const QFileInfo file(chosen);
-    const QFileInfo directory(programDir);
-    const QString fileDir = file.canonicalPath().isEmpty() ? file.absolutePath() : file.canonicalPath();
-    const QString progDir
-        = directory.canonicalFilePath().isEmpty() ? directory.absoluteFilePath() : directory.canonicalFilePath();
-    return fileDir == progDir ? file.fileName() : file.absoluteFilePath();
+    const QString directory = QDir(file.absolutePath()).canonicalPath();
+    const bool inProgramDir = !directory.isEmpty() && directory == QDir(programDir).canonicalPath();
+    return inProgramDir ? file.fileName() : file.absoluteFilePath();
 }
 
 } // namespace
