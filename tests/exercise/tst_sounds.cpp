@@ -87,6 +87,7 @@ private slots:
 
     void melodyStaysInTheDriversRange()
     {
+        // Mode 5 plays each note an octave lower, so 13 is the lowest note that still sounds.
         for (int k = 1; k <= clickMelodyLength; ++k) {
             const MelodyNote n = clickMelody()[size_t(k)];
             QVERIFY2(n.note >= 13 && n.note <= 58, qPrintable(QString::number(k)));

@@ -233,8 +233,9 @@ private slots:
             QVERIFY2(button(d, id)->isChecked(), qPrintable(QString::number(id)));
         QVERIFY(!button(d, 111)->isChecked() && !button(d, 113)->isChecked());
         QCOMPARE(pitchField(d)->text(), QStringLiteral("70"));
-        QVERIFY(!button(d, 114)->isEnabled());
-        QVERIFY(clickControlsEnabled(d, true) == false); // 114 stays grey with "Tastenanschlag"
+        QVERIFY(!button(d, 114)->isEnabled()); // grey again with "Tastenanschlag"
+        for (int id : { 104, 105, 108, 113, 115 })
+            QVERIFY2(d.control(id)->isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(fx.state.settings.keyClicks);
         QVERIFY(!fx.state.settings.messageSounds);
         QVERIFY(fx.state.settings.metronome);
