@@ -14,8 +14,8 @@ class LessonStructureDialog : public QDialog {
 public:
     explicit LessonStructureDialog(TrainerState& state, QWidget* parent = nullptr);
 
-    // Controls by their identifiers: check box 150, cursor list 151, count fields 100 (part 3),
-    // 101 (part 4), 102 (of it from the previous lesson), OK 1, "&Abbrechen" 2.
+    // Controls by their identifiers: check box 150, cursor list 151, count fields 100 (lesson part 3),
+    // 101 (lesson part 4), 102 (of it from the previous lesson), OK 1, "&Abbrechen" 2.
     QWidget* control(int id) const;
 
     void accept() override;
