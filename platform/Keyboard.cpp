@@ -10,6 +10,10 @@ namespace platform {
 namespace {
 std::optional<bool> scriptedShift;
 
+// The key being handled right now, and the key whose release is awaited (0 = none).
+int currentKey = 0;
+int awaitedKey = 0;
+
 // Swallows key presses while the queue is drained.
 class KeyDropper final : public QObject {
 public:
@@ -46,6 +50,37 @@ void discardKeyDowns()
     // Only input already queued is drained; timers and paints stay where they are.
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
     QCoreApplication::instance()->removeEventFilter(&dropper);
+}
+
+void awaitKeyRelease()
+{
+    // Without a key in hand (a click on a key button) there is nothing to wait for.
+    awaitedKey = currentKey;
+}
+
+bool keyReleaseAwaited()
+{
+    return awaitedKey != 0;
+}
+
+bool acceptKeyPress(int keyId, bool autoRepeat)
+{
+    if (awaitedKey != 0) {
+        if (autoRepeat && keyId == awaitedKey)
+            return false;
+        // Another key went down: the one awaited no longer repeats.
+        awaitedKey = 0;
+    }
+    currentKey = keyId;
+    return true;
+}
+
+void keyReleased(int keyId, bool autoRepeat)
+{
+    if (!autoRepeat && keyId == awaitedKey)
+        awaitedKey = 0;
+    if (!autoRepeat && keyId == currentKey)
+        currentKey = 0;
 }
 
 } // namespace platform

@@ -13,4 +13,14 @@ void clearScriptedShift();
 // Drops every key press still waiting in the event queue.
 void discardKeyDowns();
 
+// Waiting for the release of the key being handled, without holding up the window: from now
+// on the auto-repeated presses of that key are dropped until it comes up. The key-event filter
+// reports presses and releases through the two functions below.
+void awaitKeyRelease();
+bool keyReleaseAwaited();
+// A press of the key identified by keyId (scan code, or the key when there is none); false
+// when the press is a repeat to drop. Call before handling the press.
+bool acceptKeyPress(int keyId, bool autoRepeat);
+void keyReleased(int keyId, bool autoRepeat);
+
 } // namespace platform

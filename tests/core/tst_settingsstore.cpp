@@ -155,6 +155,38 @@ private slots:
         QCOMPARE(int(s.tempoPeriod), period);
     }
 
+    void unusableClickModeGivesTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("zero") << QByteArray("0") << 1;
+        QTest::newRow("six") << QByteArray("6") << 1;
+        QTest::newRow("wraps to 1 as a byte") << QByteArray("257") << 1;
+        QTest::newRow("negative") << QByteArray("-3") << 1;
+        QTest::newRow("melody") << QByteArray("5") << 5;
+        QTest::newRow("wav file") << QByteArray("4") << 4;
+    }
+    void unusableClickModeGivesTheDefault()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, mode);
+        writeAll(path(), "[Ton]\r\nKlick=" + value + "\r\n");
+        Settings s;
+        loadSettings(s, path());
+        QCOMPARE(int(s.configuredClickMode), mode);
+    }
+
+    void clickFileKeepsItsFullPath()
+    {
+        Settings s;
+        s.clickWav = "/home/anna/Musik/Ger\xe4usche/Schreibmaschine Glocke.wav";
+        QVERIFY(s.clickWav.size() > 39);
+        QVERIFY(saveSettings(s, 4, path()));
+        Settings back;
+        loadSettings(back, path());
+        QCOMPARE(back.clickWav, s.clickWav);
+    }
+
     void saveAndReload()
     {
         const QByteArray others = "; eigene Notiz\r\n[NAMEN]\r\nANNA=ANNA\r\n\r\n[CMLek]\r\nVorDlg=0\r\n";

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedServices.h"
 
+#include "platform/AudioDevices.h"
+
 #include <QDialog>
 
 namespace platform {
@@ -31,10 +33,13 @@ ScriptedServices::ScriptedServices()
     s.starter = &starter;
     s.systemSettings = &systemSettings;
     previous = installServices(s);
+    // A machine with sound, whatever the test machine has.
+    setScriptedAudioOutput(true);
 }
 
 ScriptedServices::~ScriptedServices()
 {
+    clearScriptedAudioOutput();
     installServices(previous);
 }
 

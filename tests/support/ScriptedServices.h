@@ -103,10 +103,17 @@ public:
 
 class ScriptedFileDialogs final : public FileDialogs {
 public:
-    QString openFile(QWidget*, const QString&, const QString&, const QStringList&) override
+    struct OpenRequest {
+        QString title;
+        QString directory;
+        QStringList filters;
+    };
+    QString openFile(QWidget*, const QString& title, const QString& directory, const QStringList& filters) override
     {
+        openRequests.push_back({ title, directory, filters });
         return nextFile;
     }
+    std::vector<OpenRequest> openRequests;
     bool chooseFont(QWidget*, FontChoice& choice, bool) override
     {
         if (!nextFont) return false;

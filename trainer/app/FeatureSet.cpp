@@ -8,6 +8,7 @@
 #include "trainer/extras/hangman/HangmanCommands.h"
 #include "trainer/extras/highscore/HighscoreCommands.h"
 #include "trainer/lessons/SetupFeature.h"
+#include "trainer/lessons/sound/SoundFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
     : context { window.state, window.engine, window }
@@ -21,6 +22,7 @@ FeatureSet::FeatureSet(TrainerWindow& window)
 
     // One line per feature.
     add<SetupFeature>();
+    add<SoundFeature>();
     auto& statistics = add<StatisticsCommands>();
     add<EvaluationCommands>().evaluationHooks.recordLesson = [&statistics] { statistics.recordLesson(); };
     add<HighscoreCommands>();

@@ -1,6 +1,7 @@
 #include "trainer/app/KeyCommandFilter.h"
 
 #include "platform/KeyTranslator.h"
+#include "platform/Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,9 +29,21 @@ bool KeyCommandFilter::belongsToMainWindow(QObject* watched) const
     return false;
 }
 
+namespace {
+int keyIdentity(const QKeyEvent& key)
+{
+    return key.nativeScanCode() != 0 ? int(key.nativeScanCode()) : key.key();
+}
+} // namespace
+
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease && belongsToMainWindow(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        platform::keyReleased(keyIdentity(*key), key->isAutoRepeat());
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     if (!belongsToMainWindow(watched))
@@ -52,6 +65,9 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    // A key held after an idle keystroke clicks once: its repeats are dropped until it is up.
+    if (!platform::acceptKeyPress(keyIdentity(*key), key->isAutoRepeat()))
+        return true;
     command(*id);
     return true;
 }

@@ -62,7 +62,14 @@ void WindowCommands::showHelp(int context, bool pausing)
 void WindowCommands::saveSettingsCommand()
 {
     const TrainerState& state = window.state;
-    if (!saveSettings(state.settings, state.clickMode, state.settingsPath))
+    // Dictation's own click mode and tempo are not the learner's settings.
+    Settings settings = state.settings;
+    uint8_t clickMode = state.clickMode;
+    if (state.dictationMode) {
+        settings.tempoPeriod = state.tempoBeforeDictation;
+        clickMode = state.settings.configuredClickMode;
+    }
+    if (!saveSettings(settings, clickMode, state.settingsPath))
         beepMessageBox(state.settings.messageSounds, 20, &window,
             QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\r%1").arg(state.settingsPath),
             QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconStop);

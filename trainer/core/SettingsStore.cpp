@@ -18,6 +18,8 @@ namespace {
 
 // Text settings hold up to 39 characters plus the terminator of the old buffers.
 constexpr int textBuffer = 40;
+// The click file may be a full path (a file chosen outside the program directory).
+constexpr int pathBuffer = 257;
 
 using platform::IniDocument;
 
@@ -136,9 +138,11 @@ void loadSettings(Settings& s, const QString& path)
     s.messageSounds = readFlag(doc, "Ton", "Msg", d.messageSounds);
     s.errorSound = readFlag(doc, "Ton", "Fehler", d.errorSound);
     s.keyClicks = readFlag(doc, "Ton", "Tasten", d.keyClicks);
-    s.configuredClickMode = readByte(doc, "Ton", "Klick", d.configuredClickMode);
+    // Any other mode would answer every keystroke with a message box.
+    const int clickMode = doc.readInt("Ton", "Klick", d.configuredClickMode);
+    s.configuredClickMode = clickMode >= 1 && clickMode <= 5 ? uint8_t(clickMode) : d.configuredClickMode;
     s.clickPitch = readShort(doc, "Ton", "TonHoehe", d.clickPitch);
-    s.clickWav = doc.readString("Ton", "Wav", d.clickWav, textBuffer);
+    s.clickWav = doc.readString("Ton", "Wav", d.clickWav, pathBuffer);
     s.metronome = readFlag(doc, "Ton", "Taktgeber", d.metronome);
 
     s.tempoPeriod = readShort(doc, "Tempo", "Tempo", d.tempoPeriod);
@@ -177,15 +181,15 @@ bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& p
         return false;
     bool ok = true;
     auto number = [&](const char* section, const char* key, int32_t value) { ok = doc.setInt(section, key, value) && ok; };
-    auto text = [&](const char* section, const char* key, const QByteArray& value) {
-        ok = doc.setString(section, key, value.left(textBuffer - 1)) && ok;
+    auto text = [&](const char* section, const char* key, const QByteArray& value, int buffer = textBuffer) {
+        ok = doc.setString(section, key, value.left(buffer - 1)) && ok;
     };
     number("Ton", "Msg", s.messageSounds ? 1 : 0);
     number("Ton", "Fehler", s.errorSound ? 1 : 0);
     number("Ton", "Tasten", s.keyClicks ? 1 : 0);
     number("Ton", "Klick", clickModeInEffect);
     number("Ton", "TonHoehe", s.clickPitch);
-    text("Ton", "Wav", s.clickWav);
+    text("Ton", "Wav", s.clickWav, pathBuffer);
     number("Ton", "Taktgeber", s.metronome ? 1 : 0);
 
     number("Tempo", "Tempo", s.tempoPeriod);

@@ -106,6 +106,7 @@ struct TrainerState {
 
     uint8_t clickMode = 1;     // in effect; returns to settings.configuredClickMode
     int16_t clickCounter = 0;
+    int16_t tempoBeforeDictation = 410; // what the save command stores while dictating
 
     Settings settings;
     ExerciseState ex;

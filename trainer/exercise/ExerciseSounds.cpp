@@ -1,5 +1,9 @@
 #include "trainer/exercise/ExerciseSounds.h"
 
+#include "platform/Keyboard.h"
+#include "trainer/exercise/ClickMelody.h"
+#include "trainer/exercise/SpokenLetterFiles.h"
+
 #include "platform/Codepage.h"
 #include "platform/Media.h"
 #include "platform/NoteDriver.h"
@@ -7,58 +11,27 @@
 #include "trainer/core/Helpers.h"
 #include "trainer/core/TrainerState.h"
 
-#include <array>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
-namespace {
-
-struct MelodyNote {
-    uint8_t note;
-    uint8_t length;
-};
-
-// The tune of click mode 5: a simple folk-like melody of 315 notes, built from a few phrases.
-const std::array<MelodyNote, 316>& clickMelody()
+QString spokenLetterPath(const QString& programDir, unsigned char c)
 {
-    static const std::array<MelodyNote, 316> melody = [] {
-        static constexpr MelodyNote phrase[] = {
-            { 37, 8 },
-            { 39, 8 },
-            { 41, 8 },
-            { 42, 8 },
-            { 44, 4 },
-            { 44, 4 },
-            { 46, 8 },
-            { 46, 8 },
-            { 46, 8 },
-            { 46, 8 },
-            { 44, 2 },
-            { 46, 8 },
-            { 46, 8 },
-            { 46, 8 },
-            { 46, 8 },
-            { 44, 2 },
-            { 42, 8 },
-            { 42, 8 },
-            { 42, 8 },
-            { 42, 8 },
-            { 41, 4 },
-            { 41, 4 },
-            { 39, 8 },
-            { 39, 8 },
-            { 39, 8 },
-            { 39, 8 },
-            { 37, 2 },
-        };
-        std::array<MelodyNote, 316> m {};
-        for (size_t i = 1; i < m.size(); ++i)
-            m[i] = phrase[(i - 1) % std::size(phrase)];
-        return m;
-    }();
-    return melody;
+    const QStringList names = spokenLetterCandidates(c);
+    for (const QString& name : names)
+        if (QFileInfo::exists(programDir + name))
+            return programDir + name;
+    return names.isEmpty() ? QString() : programDir + names.first();
 }
 
-} // namespace
+QString clickWavPath(const TrainerState& state)
+{
+    const QString name = platform::fromWin1252(state.settings.clickWav);
+    if (name.isEmpty())
+        return {};
+    return QDir::isAbsolutePath(name) ? name : state.programDir + name;
+}
 
 ExerciseSounds::ExerciseSounds(TrainerState& s)
     : state(s)
@@ -82,17 +55,21 @@ void ExerciseSounds::playKeyClick(unsigned char c)
             notes.setNote(1, int(c) - 80, 50000 / period, 2);
             break;
         case 3: {
-            const unsigned char spoken = c == ' ' ? '_' : c;
-            services.wav->playAsync(state.programDir + QLatin1Char('~')
-                + platform::fromWin1252(QByteArray(1, char(spoken))) + QStringLiteral(".wav"));
+            // The name comes from a fixed table, never from the character itself.
+            const QString voice = spokenLetterPath(state.programDir, c);
+            if (!voice.isEmpty())
+                services.wav->playAsync(voice);
             break;
         }
-        case 4:
-            services.wav->playAsync(state.programDir + platform::fromWin1252(settings.clickWav));
+        case 4: {
+            const QString file = clickWavPath(state);
+            if (!file.isEmpty())
+                services.wav->playAsync(file);
             break;
+        }
         case 5: {
             const int k = state.clickCounter;
-            if (k > 0 && k < 316) {
+            if (k > 0 && k <= clickMelodyLength) {
                 const MelodyNote n = clickMelody()[size_t(k)];
                 notes.setNote(1, n.note - 12, 3 * n.length / 2, 0);
             }
@@ -109,6 +86,9 @@ void ExerciseSounds::playKeyClick(unsigned char c)
         notes.start();
         notes.waitUntilQueueEmpty();
     }
+    // An idle keystroke clicks once however long the key is held.
+    if (!state.exerciseRunning && !state.demoRunning && !state.pianoMode && !state.studioMode)
+        platform::awaitKeyRelease();
     notes.close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Key clicks and jingles: the one place every sound of the exercise engine goes through.
 // Notes go to the platform's note driver, recorded sounds to its WAV player.
+#include <QString>
 #include <cstdint>
 
 struct TrainerState;
@@ -16,3 +17,10 @@ public:
 private:
     TrainerState& state;
 };
+
+// The voice file that speaks character c: the first of its names (spokenLetterCandidates) that
+// exists in the program directory, else its own name; empty when no file speaks it.
+QString spokenLetterPath(const QString& programDir, unsigned char c);
+// The click file of the setting "Wav": a plain name lies in the program directory, a full path
+// (a file chosen from another directory) is used as it is.
+QString clickWavPath(const TrainerState& state);

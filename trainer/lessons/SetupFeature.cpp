@@ -18,9 +18,5 @@ void SetupFeature::registerCommands(CommandRouter& router)
     ExerciseView& view = context.view;
     router.add(CommandId::lessons, [&] { runLessonCommand(state, view); });
     router.add(CommandId::fingerDrill, [&] { selectTrainingMethod(state, view, CommandId::fingerDrill); });
-    router.add(CommandId::dictation, [&] {
-        state.dictationMode = !state.dictationMode;
-        selectTrainingMethod(state, view, CommandId::dictation);
-    });
     router.add(CommandId::tempo, [&] { runTempoCommand(state, view, engine); });
 }

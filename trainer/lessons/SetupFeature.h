@@ -1,6 +1,6 @@
 #pragma once
-// The training setup of the menu "&Trainiere" and the tempo: lesson choice, method switch,
-// dictation switch and the tempo dialog.
+// The training setup of the menu "&Trainiere" and the tempo: lesson choice, method switch and
+// the tempo dialog (the dictation switch belongs to SoundFeature).
 #include "trainer/exercise/FeatureContext.h"
 
 class CommandRouter;
