@@ -3,6 +3,7 @@
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/app/WindowCommands.h"
 #include "trainer/lessons/SetupFeature.h"
+#include "trainer/lessons/TextSetupFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
     : context { window.state, window.engine, window }
@@ -16,6 +17,7 @@ FeatureSet::FeatureSet(TrainerWindow& window)
 
     // One line per feature.
     add<SetupFeature>();
+    add<TextSetupFeature>();
 }
 
 FeatureSet::~FeatureSet() = default;

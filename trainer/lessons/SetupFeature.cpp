@@ -17,7 +17,6 @@ void SetupFeature::registerCommands(CommandRouter& router)
     ExerciseEngine& engine = context.engine;
     ExerciseView& view = context.view;
     router.add(CommandId::lessons, [&] { runLessonCommand(state, view); });
-    router.add(CommandId::fingerDrill, [&] { selectTrainingMethod(state, view, CommandId::fingerDrill); });
     router.add(CommandId::dictation, [&] {
         state.dictationMode = !state.dictationMode;
         selectTrainingMethod(state, view, CommandId::dictation);
