@@ -146,7 +146,13 @@ TextTemplateDialog::TextTemplateDialog(TrainerState& trainerState, QWidget* pare
     showSelection();
     fileList->setFocus();
 
-    connect(fileList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) { select(item); });
+    // Selection, not the current item: focus alone makes an item current without choosing it,
+    // and leaving the list clears the selection while the chosen name stays.
+    connect(fileList, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto chosen = fileList->selectedItems();
+        if (!chosen.isEmpty())
+            select(chosen.front());
+    });
     connect(fileList, &QListWidget::itemDoubleClicked, this, &TextTemplateDialog::open);
     connect(filterBox, &QComboBox::currentIndexChanged, this, &TextTemplateDialog::listFolder);
     connect(clipboardBox, &QCheckBox::clicked, this, &TextTemplateDialog::useClipboard);
