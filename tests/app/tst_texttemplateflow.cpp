@@ -20,7 +20,8 @@ private slots:
         QDir(dir.path()).mkpath("texte");
         QFile text(dir.filePath("texte/gruss.txt"));
         QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\n");
+        text.write("Gr\xC3\xBC\xC3\x9F"
+                   "e aus M\xC3\xBCnchen\n");
         text.close();
         QFile lessons(dir.filePath("FINGRAFO.DAT"));
         QVERIFY(lessons.open(QIODevice::WriteOnly));
@@ -53,9 +54,12 @@ private slots:
         QVERIFY(w.state.exerciseRunning);
         QCOMPARE(services.dialogs.boxes.back().text,
             QStringLiteral("Jetzt kommen die Zeilen 1 bis 5 in der Textdatei: gruss.txt!"));
-        QCOMPARE(w.state.ex.exerciseText.left(w.state.ex.textLength), QByteArray("Gr\xFC\xDF" "e aus M\xFCnchen"));
+        QCOMPARE(w.state.ex.exerciseText.left(w.state.ex.textLength),
+            QByteArray("Gr\xFC\xDF"
+                       "e aus M\xFCnchen"));
 
-        for (const unsigned char c : QByteArray("Gr\xFC\xDF" "e")) {
+        for (const unsigned char c : QByteArray("Gr\xFC\xDF"
+                                                "e")) {
             if (w.state.ex.pendingText.isEmpty())
                 w.onTimer(100);
             QCOMPARE(uchar(w.state.ex.pendingText.at(0)), c);

@@ -33,10 +33,17 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("fromUnicode");
-        QTest::newRow("UTF-8 umlauts become Windows-1252")
-            << QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen") << QByteArray("Gr\xFC\xDF" "e aus M\xFCnchen") << true;
-        QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "f\xC3\xBCr") << QByteArray("f\xFCr") << true;
-        QTest::newRow("byte-order mark before ASCII") << QByteArray("\xEF\xBB\xBF" "abc") << QByteArray("abc") << true;
+        QTest::newRow("UTF-8 umlauts become Windows-1252") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                                         "e aus M\xC3\xBCnchen")
+                                                           << QByteArray("Gr\xFC\xDF"
+                                                                         "e aus M\xFCnchen")
+                                                           << true;
+        QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                               "f\xC3\xBCr")
+                                                 << QByteArray("f\xFCr") << true;
+        QTest::newRow("byte-order mark before ASCII") << QByteArray("\xEF\xBB\xBF"
+                                                                    "abc")
+                                                      << QByteArray("abc") << true;
         QTest::newRow("plain ASCII stays legacy") << QByteArray("abc") << QByteArray("abc") << false;
         QTest::newRow("Windows-1252 umlaut is no UTF-8") << QByteArray("f\xFCr") << QByteArray("f\xFCr") << false;
         QTest::newRow("DOS umlaut is no UTF-8") << QByteArray("f\x81r") << QByteArray("f\x81r") << false;
@@ -44,10 +51,13 @@ private slots:
         QTest::newRow("surrogate is no UTF-8") << QByteArray("\xED\xA0\x80") << QByteArray("\xED\xA0\x80") << false;
         QTest::newRow("sequence cut at the end is no UTF-8") << QByteArray("f\xC3") << QByteArray("f\xC3") << false;
         QTest::newRow("euro sign has its 1252 byte") << QByteArray("5 \xE2\x82\xAC") << QByteArray("5 \x80") << true;
-        QTest::newRow("characters 1252 lacks become one blank each")
-            << QByteArray("a\xD0\xAF" "b\xF0\x9F\x98\x80" "c") << QByteArray("a b c") << true;
-        QTest::newRow("bad bytes after a mark become blanks")
-            << QByteArray("\xEF\xBB\xBF" "f\xFCr") << QByteArray("f r") << true;
+        QTest::newRow("characters 1252 lacks become one blank each") << QByteArray("a\xD0\xAF"
+                                                                                   "b\xF0\x9F\x98\x80"
+                                                                                   "c")
+                                                                     << QByteArray("a b c") << true;
+        QTest::newRow("bad bytes after a mark become blanks") << QByteArray("\xEF\xBB\xBF"
+                                                                            "f\xFCr")
+                                                              << QByteArray("f r") << true;
     }
     void decode()
     {
@@ -87,19 +97,21 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("lines");
         QTest::addColumn<bool>("fromUnicode");
         using L = QList<QByteArray>;
-        QTest::newRow("CR LF and LF line ends") << QByteArray("eins\r\nzwei\ndrei") << 0 << 5 << 100
-                                                << L { "eins", "zwei", "drei" } << false;
-        QTest::newRow("skipped lines") << QByteArray("1\n2\n3\n4\n5\n6\n7\n") << 5 << 5 << 100 << L { "6", "7" } << false;
+        QTest::newRow("CR LF and LF line ends")
+            << QByteArray("eins\r\nzwei\ndrei") << 0 << 5 << 100 << L { "eins", "zwei", "drei" } << false;
+        QTest::newRow("skipped lines") << QByteArray("1\n2\n3\n4\n5\n6\n7\n") << 5 << 5 << 100 << L { "6", "7" }
+                                       << false;
         QTest::newRow("past the end") << QByteArray("1\n2\n") << 5 << 5 << 100 << L {} << false;
-        QTest::newRow("lines cut to their room") << QByteArray("abcdef\nxy\n") << 0 << 5 << 3 << L { "abc", "xy" }
-                                                 << false;
+        QTest::newRow("lines cut to their room")
+            << QByteArray("abcdef\nxy\n") << 0 << 5 << 3 << L { "abc", "xy" } << false;
         QTest::newRow("UTF-8 line cut in characters")
             << QByteArray("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\n") << 0 << 1 << 3 << L { "\xFC\xFC\xFC" } << true;
         QTest::newRow("UTF-8 cut inside a character")
             << (QByteArray("a") + QByteArray("\xC3\xBC").repeated(10) + "\nb\n") << 0 << 2 << 4
             << L { "a\xFC\xFC\xFC", "b" } << true;
-        QTest::newRow("mark counts for later blocks")
-            << QByteArray("\xEF\xBB\xBF" "eins\nzwei\n") << 1 << 5 << 100 << L { "zwei" } << true;
+        QTest::newRow("mark counts for later blocks") << QByteArray("\xEF\xBB\xBF"
+                                                                    "eins\nzwei\n")
+                                                      << 1 << 5 << 100 << L { "zwei" } << true;
         QTest::newRow("legacy block of a file with UTF-8 elsewhere")
             << QByteArray("f\xC3\xBCr\nf\xFCr\n") << 1 << 5 << 100 << L { "f\xFCr" } << false;
         QTest::newRow("one legacy line makes the block legacy")

@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QList>
 #include <QString>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -71,14 +71,22 @@ private slots:
         QTest::addColumn<QString>("lengthEntry");
         QTest::addColumn<int>("spacing");
         QTest::addColumn<int>("drillLength");
-        QTest::newRow("numbers taken") << "5" << "120" << 5 << 120;
-        QTest::newRow("empty fields") << "" << "" << 10000 << 1;
-        QTest::newRow("zero") << "0" << "0" << 10000 << 1;
-        QTest::newRow("negative") << "-3" << "-3" << 10000 << 1;
-        QTest::newRow("not a number") << "drei" << "3x" << 10000 << 1;
-        QTest::newRow("largest 16-bit numbers") << "32767" << "32767" << 32767 << 32767;
-        QTest::newRow("beyond 16 bits no wrap") << "32768" << "40000" << 10000 << 32767;
-        QTest::newRow("far beyond 32 bits") << "99999999999" << "99999999999" << 10000 << 32767;
+        QTest::newRow("numbers taken") << "5"
+                                       << "120" << 5 << 120;
+        QTest::newRow("empty fields") << ""
+                                      << "" << 10000 << 1;
+        QTest::newRow("zero") << "0"
+                              << "0" << 10000 << 1;
+        QTest::newRow("negative") << "-3"
+                                  << "-3" << 10000 << 1;
+        QTest::newRow("not a number") << "drei"
+                                      << "3x" << 10000 << 1;
+        QTest::newRow("largest 16-bit numbers") << "32767"
+                                                << "32767" << 32767 << 32767;
+        QTest::newRow("beyond 16 bits no wrap") << "32768"
+                                                << "40000" << 10000 << 32767;
+        QTest::newRow("far beyond 32 bits") << "99999999999"
+                                            << "99999999999" << 10000 << 32767;
     }
     void fieldsOnOk()
     {
@@ -149,9 +157,10 @@ private slots:
         QCOMPARE(services.dialogs.boxes.size(), size_t(1));
         const auto& info = services.dialogs.boxes.back();
         QVERIFY(info.text.startsWith(QStringLiteral("Linke Hand : \n   Kleiner Finger :\ty a q\n")));
-        QVERIFY(info.text.endsWith(QStringLiteral("   Daumen :\n\nRechte Hand : \n   Daumen :\tLeertaste\n   Zeigefinger :\tn m h j z u\n"
-                                                  "   Mittelfinger :\t,   k i\n   Ringfinger :\t. l o\n"
-                                                  "   Kleiner Finger :\t- ö ä # p ü +\n")));
+        QVERIFY(info.text.endsWith(
+            QStringLiteral("   Daumen :\n\nRechte Hand : \n   Daumen :\tLeertaste\n   Zeigefinger :\tn m h j z u\n"
+                           "   Mittelfinger :\t,   k i\n   Ringfinger :\t. l o\n"
+                           "   Kleiner Finger :\t- ö ä # p ü +\n")));
         QCOMPARE(info.title, QStringLiteral("Information"));
         QCOMPARE(info.style, platform::mb::Ok);
         QCOMPARE(info.beepBefore, 50);

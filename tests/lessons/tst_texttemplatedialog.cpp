@@ -29,7 +29,9 @@ struct Folder {
         QDir(dir.path()).mkpath("kapitel");
         QDir(dir.path()).mkpath("programm");
         QDir(dir.path()).mkpath(".versteckt");
-        write("brief.txt", "Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\n");
+        write("brief.txt",
+            "Gr\xC3\xBC\xC3\x9F"
+            "e aus M\xC3\xBCnchen\n");
         write("DOS.TXT", "f\x81r alle\r\n");
         write("notiz.doc", "Notiz\n");
         write("bild.png", "PNG");
@@ -87,7 +89,8 @@ private slots:
     {
         QTest::addColumn<int>("filter");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("*.TXT any case") << 0 << QStringList { "[..]", "[kapitel]", "[programm]", "brief.txt", "DOS.TXT" };
+        QTest::newRow("*.TXT any case") << 0
+                                        << QStringList { "[..]", "[kapitel]", "[programm]", "brief.txt", "DOS.TXT" };
         QTest::newRow("*.DO?") << 1 << QStringList { "[..]", "[kapitel]", "[programm]", "notiz.doc" };
         QTest::newRow("*.* every file") << 2
                                         << QStringList { "[..]", "[kapitel]", "[programm]", "bild.png", "brief.txt",
@@ -119,14 +122,15 @@ private slots:
             << QByteArray("ab\r\nabc\r\n") << QStringList { "abc", "" };
         QTest::newRow("DOS umlaut, tab, four blanks")
             << QByteArray("f\x81r\talle    da\r\n") << QStringList { "für alle   da", "" };
-        QTest::newRow("UTF-8 umlauts") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\n")
+        QTest::newRow("UTF-8 umlauts") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                     "e aus M\xC3\xBCnchen\n")
                                        << QStringList { "Grüße aus München", "" };
         QTest::newRow("UTF-8 quotes are no DOS umlauts")
             << QByteArray("\xE2\x80\x9EHallo\xE2\x80\x9C sagt er\n") << QStringList { " Hallo  sagt er", "" };
         QTest::newRow("forty lines and more")
             << QByteArray("Zeile\n").repeated(45) << (QStringList(40, "Zeile") << "und so weiter ...");
-        QTest::newRow("short fortieth line") << (QByteArray("Zeile\n").repeated(39) + "ab\nZeile\n")
-                                             << (QStringList(39, "Zeile") << "");
+        QTest::newRow("short fortieth line")
+            << (QByteArray("Zeile\n").repeated(39) + "ab\nZeile\n") << (QStringList(39, "Zeile") << "");
         QTest::newRow("line cut to 256") << (QByteArray(300, 'x') + "\n") << QStringList { QString(256, 'x'), "" };
     }
     void previewShowsTheCleanedLines()

@@ -201,8 +201,8 @@ DecodedLines readLines(QIODevice& device, qint64 skip, int count, int maxChars)
     }
     result.origin = unicode ? TextOrigin::unicode : TextOrigin::legacy;
     for (const RawLine& line : raw) {
-        QByteArray text = unicode ? utf8ToWin1252(line.cut ? withoutCutTail(line.bytes) : QByteArrayView(line.bytes))
-                                  : line.bytes;
+        QByteArray text
+            = unicode ? utf8ToWin1252(line.cut ? withoutCutTail(line.bytes) : QByteArrayView(line.bytes)) : line.bytes;
         text.truncate(maxChars);
         result.lines.append(text);
     }

@@ -28,11 +28,20 @@ constexpr std::array<int, 5> rightColumn = { 6, 7, 8, 9, 10 };
 const char* fingerName(int finger)
 {
     switch (finger) {
-    case 1: case 10: return "Kleiner Finger";
-    case 2: case 9: return "Ringfinger";
-    case 3: case 8: return "Mittelfinger";
-    case 4: case 7: return "Zeigefinger";
-    default: return "Daumen";
+    case 1:
+    case 10:
+        return "Kleiner Finger";
+    case 2:
+    case 9:
+        return "Ringfinger";
+    case 3:
+    case 8:
+        return "Mittelfinger";
+    case 4:
+    case 7:
+        return "Zeigefinger";
+    default:
+        return "Daumen";
     }
 }
 
@@ -144,8 +153,8 @@ FingerDialog::FingerDialog(TrainerState& trainerState, QWidget* parent)
                 setTabOrder(previous, fingerBoxes[size_t(f)]);
             previous = fingerBoxes[size_t(f)];
         }
-    for (QWidget* w : std::initializer_list<QWidget*> { digitsBox, spacingField, lengthField, okButton, cancelButton,
-             infoButton }) {
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { digitsBox, spacingField, lengthField, okButton, cancelButton, infoButton }) {
         setTabOrder(previous, w);
         previous = w;
     }

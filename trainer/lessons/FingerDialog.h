@@ -34,7 +34,7 @@ private:
 
     TrainerState& state;
     FingerDrillSettings drillAtOpen;
-    std::array<QCheckBox*, 11> fingerBoxes{}; // 1 ... 10
+    std::array<QCheckBox*, 11> fingerBoxes {}; // 1 ... 10
     QCheckBox* digitsBox = nullptr;
     QLineEdit* spacingField = nullptr;
     QLineEdit* lengthField = nullptr;

@@ -1,8 +1,8 @@
 #include "trainer/lessons/TextTemplateDialog.h"
 
 #include "platform/Codepage.h"
-#include "platform/DialogControls.h"
 #include "platform/Desktop.h"
+#include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "trainer/core/Helpers.h"
@@ -176,8 +176,8 @@ void TextTemplateDialog::listFolder()
     const auto folders = directory.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : folders)
         fileList->addItem(entry(QLatin1Char('[') + info.fileName() + QLatin1Char(']'), info.absoluteFilePath(), true));
-    const auto files = directory.entryInfoList(
-        nameFilters(filterBox->currentText()), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const auto files
+        = directory.entryInfoList(nameFilters(filterBox->currentText()), QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : files)
         fileList->addItem(entry(info.fileName(), info.absoluteFilePath(), false));
 
@@ -237,8 +237,7 @@ void TextTemplateDialog::buildPreview()
     QFile file(selected);
     if (!QFileInfo(selected).isFile() || !file.open(QIODevice::ReadOnly))
         return;
-    const TextFileDecoding::DecodedLines read
-        = TextFileDecoding::readLines(file, 0, previewLines, previewLineRoom);
+    const TextFileDecoding::DecodedLines read = TextFileDecoding::readLines(file, 0, previewLines, previewLineRoom);
     QByteArray last;
     for (const QByteArray& line : read.lines) {
         last = TextBuilders::cleanText(line, read.origin);
