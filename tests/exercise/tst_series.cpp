@@ -310,7 +310,7 @@ private slots:
         f.write("eins \r\nzwei \r\ndrei \r\nvier \r\nf\x81nf \r\nsechs \r\nsieben\r\n");
         f.close();
         rig.state.method = TrainingMethod::textTemplate;
-        rig.state.templateFile = path;
+        rig.state.templatePath = path;
         rig.state.lessonNumber = 9;
         rig.engine.startExercise();
         QCOMPARE(rig.boxTexts().last(), QStringLiteral("Jetzt kommen die Zeilen 1 bis 5 in der Textdatei: brief.txt!"));
@@ -329,7 +329,7 @@ private slots:
     {
         EngineRig rig;
         rig.state.method = TrainingMethod::textTemplate;
-        rig.state.templateFile = QStringLiteral("/nicht/da/brief.txt");
+        rig.state.templatePath = QStringLiteral("/nicht/da/brief.txt");
         rig.engine.startExercise();
         QVERIFY(!rig.state.exerciseRunning);
         QVERIFY(rig.boxTexts().last().contains("/nicht/da/brief.txt"));
@@ -386,7 +386,7 @@ private slots:
         f.write("aaaa\r\n\r\n\r\n\r\n\r\naa\r\n\r\n\r\n\r\n\r\na\r\n");
         f.close();
         rig.state.method = TrainingMethod::textTemplate;
-        rig.state.templateFile = path;
+        rig.state.templatePath = path;
         rig.engine.startExercise();
         rig.typeRun(400);
         // Exercise 1: four "a" at 400 ms -> running mean 200, 267, 300, 320.

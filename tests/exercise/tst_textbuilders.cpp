@@ -138,6 +138,36 @@ private slots:
         QCOMPARE(block.count('a'), 1999);
     }
 
+    // What a template block becomes once read and cleaned, as the exercise gets it.
+    void templateBlockDecodedAndCleaned_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("exercise");
+        QTest::newRow("UTF-8 umlauts stay umlauts")
+            << QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\n") << QByteArray("Gr\xFC\xDF" "e aus M\xFCnchen");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "f\xC3\xBCr dich\n") << QByteArray("f\xFCr dich");
+        QTest::newRow("DOS text still converted") << QByteArray("f\x81r dich\r\n") << QByteArray("f\xFCr dich");
+        QTest::newRow("Windows text kept") << QByteArray("f\xFCr dich\r\n") << QByteArray("f\xFCr dich");
+        QTest::newRow("UTF-8 low quote is no DOS umlaut")
+            << QByteArray("\xE2\x80\x9EJa\xE2\x80\x9C\n") << QByteArray(" Ja ");
+        QTest::newRow("UTF-8 line cut inside a character")
+            << (QByteArray("a") + QByteArray("\xC3\xBC").repeated(4500) + "\n")
+            << (QByteArray("a") + QByteArray(1998, '\xFC'));
+    }
+    void templateBlockDecodedAndCleaned()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, exercise);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("vorlage.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        const TemplateBlock block = readTemplateBlock(path, 1);
+        QCOMPARE(TextBuilders::cleanText(block.text, block.origin), exercise);
+    }
+
     void randomStaysInRange()
     {
         RandomGenerator r;

@@ -9,6 +9,7 @@
 #include "trainer/extras/highscore/HighscoreCommands.h"
 #include "trainer/lessons/SetupFeature.h"
 #include "trainer/lessons/sound/SoundFeature.h"
+#include "trainer/lessons/TextSetupFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
     : context { window.state, window.engine, window }
@@ -28,6 +29,7 @@ FeatureSet::FeatureSet(TrainerWindow& window)
     add<HighscoreCommands>();
     add<HangmanCommands>();
     add<ExtrasCommands>();
+    add<TextSetupFeature>();
 }
 
 FeatureSet::~FeatureSet() = default;

@@ -111,7 +111,7 @@ struct TrainerState {
     Settings settings;
     ExerciseState ex;
     FingerDrillSettings drill;
-    QString templateFile;      // text file of the text-template method
+    QString templatePath;      // absolute path of the text file of the text-template method
 
     QString methodText = methodLabel(TrainingMethod::lessons);
     QString currentUser;       // empty while no user is chosen

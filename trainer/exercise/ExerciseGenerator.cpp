@@ -70,6 +70,7 @@ bool ExerciseGenerator::prepareExercise()
     messageText().clear();
 
     bool built = false;
+    textOrigin = TextFileDecoding::TextOrigin::legacy;
     switch (state.method) {
     case TrainingMethod::lessons:
         built = buildLessonPart();
@@ -84,7 +85,7 @@ bool ExerciseGenerator::prepareExercise()
     if (!built)
         return false;
 
-    ex.exerciseText = TextBuilders::cleanText(ex.exerciseText).left(exerciseTextRoom);
+    ex.exerciseText = TextBuilders::cleanText(ex.exerciseText, textOrigin).left(exerciseTextRoom);
     ex.textLength = int16_t(ex.exerciseText.size());
     if (state.dictationMode) {
         for (char& c : ex.exerciseText)
@@ -333,7 +334,7 @@ bool ExerciseGenerator::buildTextTemplate()
 {
     ExerciseState& ex = state.ex;
     const int n = state.lessonNumber;
-    const QString& path = state.templateFile;
+    const QString& path = state.templatePath;
     const TextBuilders::TemplateBlock block = TextBuilders::readTemplateBlock(path, n);
     if (block.result == TextBuilders::TemplateRead::cannotOpen) {
         // Said plainly, naming the file, so the user knows why the exercise ends.
@@ -348,6 +349,7 @@ bool ExerciseGenerator::buildTextTemplate()
         return false;
     }
     ex.exerciseText = block.text;
+    textOrigin = block.origin;
     if (ex.exerciseText.isEmpty()) {
         beepMessageBox(state.settings.messageSounds, 50, view.hostWindow(),
             QStringLiteral("Textdatei ist zu Ende.\rDamit endet auch Ihre Textvorlage-Übung."),

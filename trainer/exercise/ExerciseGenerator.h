@@ -2,6 +2,7 @@
 // Builds the text of the next run (lesson parts, finger drill, text-template block), announces
 // it and resets what belongs to a new run; shows the evaluation after a complete exercise.
 // The running of the text is left to ExerciseSeries.
+#include "trainer/core/TextFileDecoding.h"
 #include "trainer/exercise/ExerciseEngine.h"
 
 #include <QByteArray>
@@ -35,4 +36,6 @@ private:
     ExerciseView& view;
     ExerciseEngine& engine;
     LessonSource lessons;
+    // How the text just built is to be cleaned: a template read from UTF-8 is Windows-1252 already.
+    TextFileDecoding::TextOrigin textOrigin = TextFileDecoding::TextOrigin::legacy;
 };

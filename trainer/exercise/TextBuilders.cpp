@@ -10,15 +10,16 @@
 
 namespace TextBuilders {
 
-QByteArray cleanText(const QByteArray& text)
+QByteArray cleanText(const QByteArray& text, TextOrigin origin)
 {
+    const bool dosStep = origin == TextOrigin::legacy;
     QByteArray out(text.size() + 1, ' ');
     int w = 0;
     int blanks = 0;
     // The walk includes the terminating zero, which becomes the blank removed at the end.
     for (qsizetype i = 0; i <= text.size(); ++i) {
         auto c = static_cast<unsigned char>(i < text.size() ? text[i] : '\0');
-        if (isUntypeable(c))
+        if (dosStep && isUntypeable(c))
             c = platform::oemToAnsi(c);
         if (isUntypeable(c))
             c = ' ';
@@ -124,16 +125,11 @@ TemplateBlock readTemplateBlock(const QString& path, int n)
         return block;
     }
     const qint64 skip = qint64(templateLinesPerBlock) * std::max(0, n - 1);
-    for (qint64 i = 0; i < skip && !file.atEnd(); ++i)
-        file.readLine();
-    for (int i = 0; i < templateLinesPerBlock && !file.atEnd(); ++i) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        block.text.append(line.left(exerciseTextRoom));
-    }
+    const TextFileDecoding::DecodedLines lines
+        = TextFileDecoding::readLines(file, skip, templateLinesPerBlock, exerciseTextRoom);
+    for (const QByteArray& line : lines.lines)
+        block.text.append(line);
+    block.origin = lines.origin;
     block.text.truncate(templateTextRoom);
     return block;
 }

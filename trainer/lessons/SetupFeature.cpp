@@ -13,10 +13,7 @@ SetupFeature::SetupFeature(FeatureContext& c)
 
 void SetupFeature::registerCommands(CommandRouter& router)
 {
-    TrainerState& state = context.state;
-    ExerciseEngine& engine = context.engine;
-    ExerciseView& view = context.view;
-    router.add(CommandId::lessons, [&] { runLessonCommand(state, view); });
-    router.add(CommandId::fingerDrill, [&] { selectTrainingMethod(state, view, CommandId::fingerDrill); });
-    router.add(CommandId::tempo, [&] { runTempoCommand(state, view, engine); });
+    FeatureContext& c = context;
+    router.add(CommandId::lessons, [&c] { runLessonCommand(c.state, c.view); });
+    router.add(CommandId::tempo, [&c] { runTempoCommand(c.state, c.view, c.engine); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The training setup of the menu "&Trainiere" and the tempo: lesson choice, method switch and
-// the tempo dialog (the dictation switch belongs to SoundFeature).
+// The training setup of the menu "&Trainiere" and the tempo: lesson choice and the tempo
+// dialog. The dictation switch belongs to SoundFeature, the finger drill and the text template
+// to TextSetupFeature.
 #include "trainer/exercise/FeatureContext.h"
 
 class CommandRouter;
