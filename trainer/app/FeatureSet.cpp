@@ -2,6 +2,9 @@
 
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/app/WindowCommands.h"
+#include "trainer/lessons/FingerMapFeature.h"
+#include "trainer/lessons/FontColourFeature.h"
+#include "trainer/lessons/LessonEditorFeature.h"
 #include "trainer/lessons/SetupFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
@@ -16,6 +19,9 @@ FeatureSet::FeatureSet(TrainerWindow& window)
 
     // One line per feature.
     add<SetupFeature>();
+    add<LessonEditorFeature>();
+    add<FontColourFeature>().applyAppearance = [&window] { window.applyAppearance(); };
+    add<FingerMapFeature>();
 }
 
 FeatureSet::~FeatureSet() = default;

@@ -17,6 +17,9 @@ namespace {
 
 // Text settings hold up to 39 characters plus the terminator of the old buffers.
 constexpr int textBuffer = 40;
+// Family names of the desktop's fonts may be longer than the other texts; a name cut short
+// would bring back a different font after a restart.
+constexpr int fontNameBuffer = 256;
 
 bool readFlag(const char* section, const char* key, bool fallback, const QString& path)
 {
@@ -123,11 +126,11 @@ void loadSettings(Settings& s, const QString& path)
         s.tempoPeriod = d.tempoPeriod;
     s.autoTempo = readFlag("Tempo", "Anpassen", d.autoTempo, path);
 
-    s.runningFontName = readIniString("Schrift", "LName", d.runningFontName, textBuffer, path);
+    s.runningFontName = readIniString("Schrift", "LName", d.runningFontName, fontNameBuffer, path);
     s.runningFontSize = readShort("Schrift", "LGroesse", d.runningFontSize, path);
     s.runningFontWeight = readShort("Schrift", "LFett", d.runningFontWeight, path);
     s.runningFontItalic = readByte("Schrift", "LKursiv", d.runningFontItalic, path);
-    s.keyboardFontName = readIniString("Schrift", "TName", d.keyboardFontName, textBuffer, path);
+    s.keyboardFontName = readIniString("Schrift", "TName", d.keyboardFontName, fontNameBuffer, path);
     s.keyboardFontSize = readShort("Schrift", "TGroesse", d.keyboardFontSize, path);
     s.keyboardFontWeight = readShort("Schrift", "TFett", d.keyboardFontWeight, path);
     s.runningTextBackground = readIniLong("Schrift", "LBGColor", d.runningTextBackground, path);
@@ -150,8 +153,8 @@ bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& p
     auto number = [&](const char* section, const char* key, int32_t value) {
         ok = writeIniLong(path, section, key, value) && ok;
     };
-    auto text = [&](const char* section, const char* key, const QByteArray& value) {
-        ok = writeIniString(section, key, value.left(textBuffer - 1), path) && ok;
+    auto text = [&](const char* section, const char* key, const QByteArray& value, int buffer = textBuffer) {
+        ok = writeIniString(section, key, value.left(buffer - 1), path) && ok;
     };
     number("Ton", "Msg", s.messageSounds ? 1 : 0);
     number("Ton", "Fehler", s.errorSound ? 1 : 0);
@@ -164,11 +167,11 @@ bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& p
     number("Tempo", "Tempo", s.tempoPeriod);
     number("Tempo", "Anpassen", s.autoTempo ? 1 : 0);
 
-    text("Schrift", "LName", s.runningFontName);
+    text("Schrift", "LName", s.runningFontName, fontNameBuffer);
     number("Schrift", "LGroesse", s.runningFontSize);
     number("Schrift", "LFett", s.runningFontWeight);
     number("Schrift", "LKursiv", s.runningFontItalic);
-    text("Schrift", "TName", s.keyboardFontName);
+    text("Schrift", "TName", s.keyboardFontName, fontNameBuffer);
     number("Schrift", "TGroesse", s.keyboardFontSize);
     number("Schrift", "TFett", s.keyboardFontWeight);
     number("Schrift", "LBGColor", s.runningTextBackground);
