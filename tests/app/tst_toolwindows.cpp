@@ -86,6 +86,7 @@ private slots:
         own.runningTextBackground = 0xFFFFFF;
         own.keyboardBackground = 3;
         own.runningTextColour = 1;
+        own.keyClicks = false; // as the rig sets it after start-up
         WindowRig rig([&](const QString& ini) { QVERIFY(saveSettings(own, own.configuredClickMode, ini)); });
         const QByteArray before = rig.iniBytes();
         QVERIFY(before.contains("TColor=3"));

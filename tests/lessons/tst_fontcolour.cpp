@@ -186,7 +186,7 @@ private slots:
         fx.open([&](FontColourDialog& d) {
             const int shownHeight = d.runningPreviewFont().pixelSize();
             press(d, 101);
-            fx.rig.services.fileDialogs.nextFont = platform::FontChoice { QStringLiteral("Liberation Sans"), 18, 700 };
+            fx.rig.services.fileDialogs.nextFont = platform::FontChoice { QStringLiteral("Liberation Sans"), 18, 700, false, QColor() };
             press(d, 102);
             const auto& requests = fx.rig.services.fileDialogs.fontRequests;
             QCOMPARE(requests.size(), size_t(2));

@@ -2,7 +2,6 @@
 // Command 529 opens the finger map or closes it when it is open; opening the main menu closes
 // it too, so its blinking never runs behind a menu.
 #include "trainer/exercise/FeatureContext.h"
-
 #include "trainer/lessons/FingerMapWindow.h"
 
 #include <QPointer>
