@@ -182,6 +182,20 @@ private slots:
         QTRY_VERIFY(!rig.fingerMap());
     }
 
+    void keysReachTheWindowWhenTheMenuBarKeptTheFocus()
+    {
+        // After a menu command chosen with the keyboard the bar keeps the focus without an active
+        // item; the space bar must still start the exercise.
+        WindowRig rig;
+        rig.w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+        rig.w().menuBar()->setFocus(Qt::MenuBarFocusReason);
+        QCOMPARE(QApplication::focusWidget(), rig.w().menuBar());
+        QVERIFY(!rig.w().menuBar()->activeAction());
+        QTest::keyClick(rig.w().menuBar(), Qt::Key_Space, Qt::NoModifier);
+        QVERIFY(rig.w().state.exerciseRunning);
+    }
+
     void lessonEditorLeavesTheLessonItShowed()
     {
         WindowRig rig;

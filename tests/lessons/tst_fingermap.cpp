@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(fx.litKeys(), lit);
         for (int key : lit)
             QVERIFY2(fx.rig.host.hasControl(key), qPrintable(QString::number(key)));
-        QCOMPARE(fx.rig.host.stripText, QStringLiteral("»") + text);
+        QCOMPARE(fx.rig.host.stripText, text);
         w->closeMap();
     }
 
@@ -123,7 +123,7 @@ private slots:
         // Another finger takes over: the first one's keys go dark.
         click(*w, 460);
         QVERIFY(fx.litKeys().count('x') == 0);
-        QCOMPARE(fx.rig.host.stripText, QStringLiteral("»Die Tasten des Kleinen Fingers der rechten Hand"));
+        QCOMPARE(fx.rig.host.stripText, QStringLiteral("Die Tasten des Kleinen Fingers der rechten Hand"));
         w->closeMap();
     }
 

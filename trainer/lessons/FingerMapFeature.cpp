@@ -31,7 +31,7 @@ void FingerMapFeature::toggle()
         close();
         return;
     }
-    map = new FingerMapWindow(context.state, context.engine, context.view, context.view.hostWindow());
+    map = new FingerMapWindow(context.state, context.view, context.view.hostWindow());
     map->show();
 }
 

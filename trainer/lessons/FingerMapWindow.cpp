@@ -1,9 +1,8 @@
 #include "trainer/lessons/FingerMapWindow.h"
 
-#include "platform/Codepage.h"
 #include "platform/DialogControls.h"
+#include "trainer/core/SettingsStore.h"
 #include "trainer/core/TrainerState.h"
-#include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/exercise/ExerciseView.h"
 
 #include <QButtonGroup>
@@ -58,11 +57,9 @@ const std::vector<FingerMapWindow::Finger>& FingerMapWindow::fingers()
     return table;
 }
 
-FingerMapWindow::FingerMapWindow(TrainerState& trainerState, ExerciseEngine& exerciseEngine, ExerciseView& mainView,
-    QWidget* parent)
+FingerMapWindow::FingerMapWindow(TrainerState& trainerState, ExerciseView& mainView, QWidget* parent)
     : QDialog(parent)
     , state(trainerState)
-    , engine(exerciseEngine)
     , view(mainView)
 {
     setObjectName(QStringLiteral("TASTATUR"));
@@ -97,6 +94,9 @@ FingerMapWindow::FingerMapWindow(TrainerState& trainerState, ExerciseEngine& exe
 
     connect(buttons, &QButtonGroup::idClicked, this, &FingerMapWindow::fingerClicked);
     connect(&blinkTimer, &QTimer::timeout, this, &FingerMapWindow::blink);
+
+    // The keyboard starts on the first finger: Space shows it, the arrows and Tab go on.
+    buttons->button(fingers().front().buttonId)->setFocus();
 
     state.fingerMapOpen = true;
     blinkTimer.start(blinkPeriodMs);
@@ -142,9 +142,17 @@ void FingerMapWindow::lightFinger(int buttonId, bool on)
         for (int key : finger.keys)
             view.setKeyHighlight(key, on);
         if (showText)
-            engine.drawRunningText(platform::toWin1252(QString::fromUtf8(finger.text)));
+            showFingerText(QString::fromUtf8(finger.text));
         return;
     }
+}
+
+void FingerMapWindow::showFingerText(const QString& text)
+{
+    // Written straight into the strip: a running-text draw would adapt the tempo to its width.
+    const Settings& s = state.settings;
+    const QColor colour = s.runningTextColour == 1 ? QColor(0, 255, 0) : colourFromRef(s.runningTextColour);
+    view.paintRunningText(text, colour, colourFromRef(s.runningTextBackground));
 }
 
 void FingerMapWindow::closeMap()

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <vector>
 
-class ExerciseEngine;
 class ExerciseView;
 class QButtonGroup;
 class QPushButton;
@@ -30,7 +29,7 @@ public:
     static constexpr int blinkPeriodMs = 100;
 
     // Sets fingerMapOpen and starts blinking; the window shows itself when the caller shows it.
-    FingerMapWindow(TrainerState& state, ExerciseEngine& engine, ExerciseView& view, QWidget* parent = nullptr);
+    FingerMapWindow(TrainerState& state, ExerciseView& view, QWidget* parent = nullptr);
 
     QWidget* control(int id) const;
     // The finger button last clicked, 0 while none was.
@@ -52,9 +51,9 @@ protected:
 private:
     void fingerClicked(int buttonId);
     void lightFinger(int buttonId, bool on);
+    void showFingerText(const QString& text);
 
     TrainerState& state;
-    ExerciseEngine& engine;
     ExerciseView& view;
     QTimer blinkTimer;
     QButtonGroup* buttons = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Codepage.h"
 #include "platform/Services.h"
 #include "trainer/core/CommandRouter.h"
+#include "trainer/core/SettingsStore.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/exercise/ExerciseEngine.h"
 #include "trainer/exercise/ExerciseView.h"
@@ -32,11 +33,17 @@ void FontColourFeature::run()
     if (result == QDialog::Accepted)
         applyAppearance();
     engine.pauseClock(PauseEdge::end);
-    // The strip shows the new look at once: a sample while idle, the running text itself during
-    // an exercise (a sample there would set the tempo by its own width).
+    // The strip shows the new look at once: the running text itself during an exercise, a
+    // sample otherwise. The sample is painted directly, since a running-text draw would adapt
+    // the tempo (and show it) by the sample's width.
     QCoreApplication::processEvents();
-    if (context.state.exerciseRunning)
-        engine.drawRunningText(context.state.ex.pendingText);
-    else
-        engine.drawRunningText(platform::toWin1252(u"Test Test"));
+    const TrainerState& state = context.state;
+    if (state.exerciseRunning) {
+        engine.drawRunningText(state.ex.pendingText);
+        return;
+    }
+    const Settings& s = state.settings;
+    const QColor colour = s.runningTextColour == 1 ? QColor(0, 255, 0) : colourFromRef(s.runningTextColour);
+    context.view.paintRunningText(platform::fromWin1252(QByteArray(1, char(s.cursorChar))) + QStringLiteral("Test Test"),
+        colour, colourFromRef(s.runningTextBackground));
 }

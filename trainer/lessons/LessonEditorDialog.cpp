@@ -29,6 +29,11 @@ QString shownText(const QByteArray& bytes)
     return text;
 }
 
+int columnWidth(const QWidget& w)
+{
+    return w.fontMetrics().averageCharWidth() * 52;
+}
+
 QLabel* descriptionBox(QWidget* parent, int id, const QString& name)
 {
     auto* box = new QLabel(parent);
@@ -36,7 +41,9 @@ QLabel* descriptionBox(QWidget* parent, int id, const QString& name)
     box->setWordWrap(true);
     box->setTextFormat(Qt::PlainText);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setMinimumHeight(box->fontMetrics().lineSpacing() * 5 + 8);
+    // As wide as the field below it and tall enough for a wrapped description, so the dialog
+    // keeps its size from lesson to lesson.
+    box->setFixedSize(columnWidth(*box), box->fontMetrics().lineSpacing() * 7 + 8);
     box->setAccessibleName(name);
     tagControl(box, id);
     return box;
@@ -47,7 +54,7 @@ QPlainTextEdit* practiceField(QWidget* parent, int id, const QString& name)
     auto* field = new QPlainTextEdit(parent);
     field->setTabChangesFocus(true);
     field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
+    field->setFixedWidth(columnWidth(*field));
     field->setFixedHeight(field->fontMetrics().lineSpacing() * 7 + 12);
     field->setAccessibleName(name);
     tagControl(field, id);
