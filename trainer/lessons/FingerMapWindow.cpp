@@ -12,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 

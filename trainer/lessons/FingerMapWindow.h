@@ -4,7 +4,6 @@
 // running-text strip. While it is open fingerMapOpen is set, so no exercise starts. However it
 // closes (its close box, Esc, the menu command, the main menu being opened) it releases every
 // key it lit.
-#include <QByteArray>
 #include <QDialog>
 #include <QTimer>
 #include <vector>

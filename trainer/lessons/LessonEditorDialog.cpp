@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -111,7 +112,7 @@ QByteArray LessonEditorDialog::lessonLine(const QString& typed)
     QByteArray line;
     line.reserve(std::min<qsizetype>(typed.size(), lessonTextRoom));
     for (auto it = typed.cbegin(); it != typed.cend() && line.size() < lessonTextRoom; ++it) {
-        char16_t c = it->unicode();
+        const char16_t c = it->unicode();
         // Each practice text is exactly one line of the file, and only codes from 32 on can be
         // typed in an exercise: line breaks, tabs and other control characters become blanks.
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
@@ -122,7 +123,7 @@ QByteArray LessonEditorDialog::lessonLine(const QString& typed)
         if (it->isHighSurrogate() && it + 1 != typed.cend() && (it + 1)->isLowSurrogate())
             ++it;
         const int byte = platform::unicodeToWin1252(c);
-        line.append(byte < 0 || QChar::isSurrogate(c) ? '?' : char(byte));
+        line.append(byte < 0 ? '?' : char(byte));
     }
     return line;
 }
