@@ -114,14 +114,20 @@ public:
         return nextFile;
     }
     std::vector<OpenRequest> openRequests;
-    bool chooseFont(QWidget*, FontChoice& choice, bool) override
+    bool chooseFont(QWidget*, FontChoice& choice, bool withEffects) override
     {
+        fontRequests.push_back({choice, withEffects});
         if (!nextFont) return false;
         choice = *nextFont;
         return true;
     }
+    struct FontRequest {
+        FontChoice start; // what the dialog was started from
+        bool withEffects = false;
+    };
     QString nextFile;
     std::optional<FontChoice> nextFont;
+    std::vector<FontRequest> fontRequests;
 };
 
 class ScriptedHelpViewer final : public HelpViewer {

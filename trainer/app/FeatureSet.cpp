@@ -7,6 +7,9 @@
 #include "trainer/extras/ExtrasCommands.h"
 #include "trainer/extras/hangman/HangmanCommands.h"
 #include "trainer/extras/highscore/HighscoreCommands.h"
+#include "trainer/lessons/FingerMapFeature.h"
+#include "trainer/lessons/FontColourFeature.h"
+#include "trainer/lessons/LessonEditorFeature.h"
 #include "trainer/lessons/SetupFeature.h"
 #include "trainer/lessons/sound/SoundFeature.h"
 #include "trainer/lessons/TextSetupFeature.h"
@@ -30,6 +33,9 @@ FeatureSet::FeatureSet(TrainerWindow& window)
     add<HangmanCommands>();
     add<ExtrasCommands>();
     add<TextSetupFeature>();
+    add<LessonEditorFeature>();
+    add<FontColourFeature>().applyAppearance = [&window] { window.applyAppearance(); };
+    add<FingerMapFeature>();
 }
 
 FeatureSet::~FeatureSet() = default;

@@ -48,8 +48,13 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (!belongsToMainWindow(watched))
         return false;
-    // After Alt the menu bar walks its items with the keyboard, as a menu loop would.
-    if (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    // After Alt the menu bar walks its items with the keyboard, as a menu loop would. When the
+    // walk ends the bar keeps the focus (the window has no other widget to give it back to), but
+    // then no item is active and the keys belong to the window again.
+    auto* bar = qobject_cast<QMenuBar*>(watched);
+    if (!bar)
+        bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (bar && bar->activeAction())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const auto id = platform::translateKey(

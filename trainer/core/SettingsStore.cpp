@@ -20,6 +20,9 @@ namespace {
 constexpr int textBuffer = 40;
 // The click file may be a full path (a file chosen outside the program directory).
 constexpr int pathBuffer = 257;
+// Family names of the desktop's fonts may be longer than the other texts; a name cut short
+// would bring back a different font after a restart.
+constexpr int fontNameBuffer = 256;
 
 using platform::IniDocument;
 
@@ -152,11 +155,11 @@ void loadSettings(Settings& s, const QString& path)
         s.tempoPeriod = d.tempoPeriod;
     s.autoTempo = readFlag(doc, "Tempo", "Anpassen", d.autoTempo);
 
-    s.runningFontName = doc.readString("Schrift", "LName", d.runningFontName, textBuffer);
+    s.runningFontName = doc.readString("Schrift", "LName", d.runningFontName, fontNameBuffer);
     s.runningFontSize = readShort(doc, "Schrift", "LGroesse", d.runningFontSize);
     s.runningFontWeight = readShort(doc, "Schrift", "LFett", d.runningFontWeight);
     s.runningFontItalic = readByte(doc, "Schrift", "LKursiv", d.runningFontItalic);
-    s.keyboardFontName = doc.readString("Schrift", "TName", d.keyboardFontName, textBuffer);
+    s.keyboardFontName = doc.readString("Schrift", "TName", d.keyboardFontName, fontNameBuffer);
     s.keyboardFontSize = readShort(doc, "Schrift", "TGroesse", d.keyboardFontSize);
     s.keyboardFontWeight = readShort(doc, "Schrift", "TFett", d.keyboardFontWeight);
     s.runningTextBackground = readStrictLong(doc, "Schrift", "LBGColor", d.runningTextBackground);
@@ -195,11 +198,11 @@ bool saveSettings(const Settings& s, uint8_t clickModeInEffect, const QString& p
     number("Tempo", "Tempo", s.tempoPeriod);
     number("Tempo", "Anpassen", s.autoTempo ? 1 : 0);
 
-    text("Schrift", "LName", s.runningFontName);
+    text("Schrift", "LName", s.runningFontName, fontNameBuffer);
     number("Schrift", "LGroesse", s.runningFontSize);
     number("Schrift", "LFett", s.runningFontWeight);
     number("Schrift", "LKursiv", s.runningFontItalic);
-    text("Schrift", "TName", s.keyboardFontName);
+    text("Schrift", "TName", s.keyboardFontName, fontNameBuffer);
     number("Schrift", "TGroesse", s.keyboardFontSize);
     number("Schrift", "TFett", s.keyboardFontWeight);
     number("Schrift", "LBGColor", s.runningTextBackground);

@@ -1,7 +1,7 @@
 #pragma once
-// The frame the lesson and the tempo dialog share: a scroll bar between two end labels, a
-// number field with its label, room for the dialog's own rows, and the OK / Cancel row. Both
-// dialogs refuse a bad entry the same way.
+// The frame the lesson, tempo and lesson editor dialogs share: a scroll bar between two end
+// labels, a number field with its label, room for the dialog's own rows, and the OK / Cancel
+// row. The lesson and the tempo dialog refuse a bad entry the same way.
 #include "platform/ScrollAction.h"
 
 #include <QDialog>
