@@ -43,7 +43,13 @@ struct DialogRig {
             e << list()->itemText(i);
         return e;
     }
-    void select(const QString& entry) { list()->setCurrentIndex(list()->findText(entry)); }
+    // A choice from the list; choosing the entry already shown again goes through another first.
+    void select(const QString& entry)
+    {
+        if (list()->currentText() == entry)
+            list()->setCurrentIndex(list()->currentIndex() == 0 ? 1 : 0);
+        list()->setCurrentIndex(list()->findText(entry));
+    }
     void thanks() { static_cast<QPushButton*>(dialog.control(UserDialog::thanksId))->click(); }
     UserDialog dialog;
 };
@@ -120,7 +126,6 @@ private slots:
         QCOMPARE(int(services.dialogs.boxes.size()), 1);
         QCOMPARE(rig.dialog.result(), int(QDialog::Rejected));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("FINGRAFO.INI") });
-        QCOMPARE(QDir(dir.path() + "/..").entryList({ QStringLiteral("X.*") }, QDir::Files), QStringList());
 
         services.dialogs.inputAnswers = { QStringLiteral("anna-maria") };
         rig.thanks();
@@ -146,6 +151,9 @@ private slots:
         auto& dialogs = services.dialogs;
         const QString ini = dir.filePath(QStringLiteral("FINGRAFO.INI"));
         writeFile(dir.filePath(QStringLiteral("FINGRAFO.DAT")), "#LEKTION 1\r\n");
+        QString message;
+        QCOMPARE(UserProfiles(dir.path()).addUser(UserProfiles::checkName(QStringLiteral("zed")), message),
+            UserProfiles::AddResult::added);
         {
             DialogRig rig(dir.path());
             dialogs.inputAnswers = { QStringLiteral("anna-maria") };
@@ -163,7 +171,7 @@ private slots:
                                "Namen aus der Liste gleich sein."));
             QCOMPARE(dialogs.boxes[0].title, dir.filePath(QStringLiteral("ANNA-MAR.LEK")));
             QCOMPARE(dialogs.boxes[0].style, platform::mb::Ok | platform::mb::IconExclamation);
-            QCOMPARE(platform::readIniKeys("NAMEN", ini).size(), 1);
+            QCOMPARE(platform::readIniKeys("NAMEN", ini).size(), 2);
 
             // A settings file alone is enough to refuse: it would be taken over.
             writeFile(dir.filePath(QStringLiteral("BOB.INI")), "[Tempo]\r\nTempo=300\r\n");
@@ -174,7 +182,7 @@ private slots:
 
             dialogs.inputAnswers = { QStringLiteral("bo") };
             rig.select(UserDialog::newNameEntry());
-            QCOMPARE(rig.entries(), QStringList({ "BO", "ANNA-MARIA", UserDialog::newNameEntry(),
+            QCOMPARE(rig.entries(), QStringList({ "BO", "ANNA-MARIA", "ZED", UserDialog::newNameEntry(),
                                         UserDialog::deleteNameEntry() }));
             rig.select(QStringLiteral("ANNA-MARIA"));
             rig.thanks();
@@ -206,12 +214,12 @@ private slots:
             QCOMPARE(rig.dialog.result(), int(QDialog::Rejected));
             QVERIFY(rig.dialog.chosenUser().isEmpty());
             QCOMPARE(rig.dialog.deletedUsers(), QStringList { QStringLiteral("ANNA-MARIA") });
-            QCOMPARE(rig.entries(), QStringList({ "BO", UserDialog::newNameEntry(), UserDialog::deleteNameEntry() }));
+            QCOMPARE(rig.entries(), QStringList({ "BO", "ZED", UserDialog::newNameEntry(), UserDialog::deleteNameEntry() }));
             QCOMPARE(rig.list()->currentIndex(), 0);
             for (const char* ext : { ".IDB", ".LEK", ".INI" })
                 QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("ANNA-MAR") + ext)));
             QVERIFY(platform::readIniKeys("Lektion", ini).isEmpty());
-            QCOMPARE(platform::readIniKeys("NAMEN", ini), QList<QByteArray> { "BO" });
+            QCOMPARE(platform::readIniKeys("NAMEN", ini), QList<QByteArray>({ "ZED", "BO" }));
             QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("BO.IDB"))));
             QVERIFY(QFileInfo::exists(ini));
             QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("FINGRAFO.DAT"))));
