@@ -40,6 +40,8 @@ public:
     void setMenuItemChecked(CommandId id, bool checked) override { checkMarks[idOf(id)] = checked; }
     void showStatus(const QString& text, StatusField field) override { status[idOf(field)] = text; }
     void sendCommand(CommandId id) override;
+    void setRestingTitle(const QString& title) override { restingTitle = title; }
+    void applyAppearance() override { ++appearanceApplied; }
 
     bool timerRunning(int id) const { return timers.count(id) != 0; }
     int timerPeriod(int id) const
@@ -64,6 +66,8 @@ public:
     std::map<int, QString> status;
     std::function<void(int)> onCommand;
     std::vector<int> commands;
+    QString restingTitle;
+    int appearanceApplied = 0;
 
     // Hooks, once attached.
     int userDialogs = 0;

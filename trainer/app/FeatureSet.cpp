@@ -13,6 +13,7 @@
 #include "trainer/lessons/SetupFeature.h"
 #include "trainer/lessons/sound/SoundFeature.h"
 #include "trainer/lessons/TextSetupFeature.h"
+#include "trainer/lessons/users/UserFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
     : context { window.state, window.engine, window }
@@ -21,12 +22,11 @@ FeatureSet::FeatureSet(TrainerWindow& window)
     auto windowCommands = std::make_shared<WindowCommands>(window);
     windowCommands->registerCommands(router);
     owned.push_back(windowCommands);
-    // Until user profiles choose a user, the start-up shows the plain information.
-    window.engine.hooks.showUserDialog = [w = windowCommands.get()] { w->showAboutDialog(); };
 
     // One line per feature.
     add<SetupFeature>();
     add<SoundFeature>();
+    add<UserFeature>();
     auto& statistics = add<StatisticsCommands>();
     add<EvaluationCommands>().evaluationHooks.recordLesson = [&statistics] { statistics.recordLesson(); };
     add<HighscoreCommands>();

@@ -54,14 +54,14 @@ public:
     QString statusText(int field) const;
     QString restingTitle() const { return restTitle; }
     // "IHR TASTAVOX - " and the name once a user is chosen.
-    void setRestingTitle(const QString& title);
+    void setRestingTitle(const QString& title) override;
 
     // Asks before closing (or ending a running exercise); true when the window may close.
     bool canClose();
     // Closes the window after canClose() said yes.
     void closeConfirmedWindow();
     // The settings dialogs changed fonts or colours: rebuild and apply them.
-    void applyAppearance();
+    void applyAppearance() override;
     const QFont& runningTextFont() const { return runningFont; }
     const QFont& keyboardFont() const { return keysFont; }
     const QBrush& backgroundBrush() const { return background; }

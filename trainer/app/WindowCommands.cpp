@@ -3,7 +3,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Desktop.h"
 #include "platform/Services.h"
-#include "trainer/app/AboutDialog.h"
 #include "trainer/app/KeyboardSettingsLauncher.h"
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/core/Helpers.h"
@@ -42,12 +41,6 @@ void WindowCommands::registerCommands(CommandRouter& router)
             platform::services().help->showContents(QStringLiteral("WINHELP.HLP"));
     });
     router.add(CommandId::about, [&w] { w.engine.hooks.showUserDialog(); });
-}
-
-void WindowCommands::showAboutDialog()
-{
-    AboutDialog dialog(&window);
-    platform::services().dialogs->runDialog(dialog);
 }
 
 void WindowCommands::showHelp(int context, bool pausing)

@@ -8,8 +8,6 @@ class WindowCommands {
 public:
     explicit WindowCommands(TrainerWindow& window);
     void registerCommands(CommandRouter& router);
-    // The plain information dialog "ABOUT" (also the stand-in while no user feature chooses users).
-    void showAboutDialog();
 
 private:
     void showHelp(int context, bool pausing);

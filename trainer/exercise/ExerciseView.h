@@ -41,6 +41,10 @@ public:
     virtual void showStatus(const QString& text, StatusField field) = 0;
     // Sends a command to the main window as the menu would.
     virtual void sendCommand(CommandId id) = 0;
+    // The window title shown while no menu hint is shown.
+    virtual void setRestingTitle(const QString& title) = 0;
+    // The settings changed wholesale (another user's file): rebuild fonts and colours.
+    virtual void applyAppearance() = 0;
 
     void setControlText(ControlId id, const QString& text) { setControlText(idOf(id), text); }
     QString controlText(ControlId id) const { return controlText(idOf(id)); }
