@@ -123,11 +123,11 @@ void drawKeyChart(QPainter& p, const QRect& client, const KeyChartModel& model)
     textAt(p, g.right - w, g.bottom - 2 * g.lineHeight, QStringLiteral("gut"), grey);
 
     const KeyChartBars bars = keyChartBars(model, client, defaultFont);
-    p.setPen(QPen(Qt::black, 1));
-    // The outline of a 1-pixel pen lies on the rectangle's last row and column, not beyond them.
+    // Filled, not stroked: a pen's outline straddles the edge, which at a device pixel ratio
+    // of 2 leaves a grey seam inside the bar.
     auto drawBar = [&p](const QRect& r, const QColor& fill) {
-        p.setBrush(fill);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r, Qt::black);
+        p.fillRect(r.adjusted(1, 1, -1, -1), fill);
     };
     // The time bars of a column overlap the right part of its error bar, so each error bar goes
     // down first.
