@@ -15,6 +15,7 @@ const QColor grey(128, 128, 128);
 
 // The widest scale label the label column is made for.
 const QString labelColumnText = QStringLiteral("11.583% ");
+const QString lastFingerName = QStringLiteral("Kleiner Finger");
 
 // Text whose top edge is at y.
 void textAt(QPainter& p, int x, int y, const QString& text, const QColor& colour)
@@ -37,6 +38,20 @@ int rounded(double v)
     return int(std::lround(v));
 }
 
+// The label font, made smaller where the last finger's name would run past the chart's edge.
+QFont fittedLabelFont(const QFont& font, int columnWidth)
+{
+    QFont labelFont = chartLabelFont(font);
+    const int room = 4 * columnWidth - 7;
+    for (int step = 0; step < 4 && QFontMetrics(labelFont).horizontalAdvance(lastFingerName) > room; ++step) {
+        if (labelFont.pointSizeF() > 0)
+            labelFont.setPointSizeF(labelFont.pointSizeF() * 0.9);
+        else
+            labelFont.setPixelSize(std::max(1, labelFont.pixelSize() * 9 / 10));
+    }
+    return labelFont;
+}
+
 // The measures both key-chart steps share: the label column, the columns, the scale.
 struct KeyLayout {
     KeyLayout(const QRect& client, const QFont& font)
@@ -48,12 +63,14 @@ struct KeyLayout {
         labelWidth = fm.horizontalAdvance(labelColumnText);
         columnWidth = std::max(0, (right - left - labelWidth) / keyChartColumns);
         top = client.top() + 2 * fm.height();
-        lineHeight = 2 * QFontMetrics(chartLabelFont(font)).height();
+        labelFont = fittedLabelFont(font, columnWidth);
+        lineHeight = 2 * QFontMetrics(labelFont).height();
         base = bottom - lineHeight;
         height = bottom - top - lineHeight;
     }
     int columnX(int i) const { return i * columnWidth + left + labelWidth; }
     int left, right, bottom, top, labelWidth, columnWidth, lineHeight, base, height;
+    QFont labelFont;
 };
 
 } // namespace
@@ -67,6 +84,13 @@ QFont chartLabelFont(const QFont& font)
         small.setPixelSize(std::max(1, font.pixelSize() * 9 / 10));
     small.setBold(false);
     return small;
+}
+
+int keyChartMinimumWidth(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int nameWidth = QFontMetrics(chartLabelFont(font)).horizontalAdvance(lastFingerName);
+    return fm.horizontalAdvance(labelColumnText) + keyChartColumns * ((nameWidth + 7 + 3) / 4);
 }
 
 KeyChartBars keyChartBars(const KeyChartModel& model, const QRect& client, const QFont& font)
@@ -104,7 +128,7 @@ void drawKeyChart(QPainter& p, const QRect& client, const KeyChartModel& model)
     textAt(p, g.left + 2, g.top + 1, model.errorLabel, darkRed);
     textAt(p, g.left + 2, g.top - fm.height() - 1, model.timeLabel, blue);
 
-    p.setFont(chartLabelFont(defaultFont));
+    p.setFont(g.labelFont);
     for (int i = 0; i < keyChartColumns; ++i)
         if (!model.columns[i].character.isEmpty())
             textAt(p, g.columnX(i) + 2, g.bottom - g.lineHeight, model.columns[i].character, Qt::black);

@@ -25,5 +25,8 @@ KeyChartBars keyChartBars(const KeyChartModel& model, const QRect& client, const
 // The proportional font of the key labels and finger names, a little smaller than font.
 QFont chartLabelFont(const QFont& font);
 
+// The client width at which the finger names fit under the columns in the label font.
+int keyChartMinimumWidth(const QFont& font);
+
 void drawKeyChart(QPainter& painter, const QRect& client, const KeyChartModel& model);
 void drawLessonChart(QPainter& painter, const QRect& client, const LessonChartModel& model);

@@ -7,6 +7,7 @@
 #include "trainer/core/SettingsStore.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/evaluation/ChartArea.h"
+#include "trainer/evaluation/ChartPainter.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ GraphicsDialog::GraphicsDialog(const TrainerState& trainerState, QWidget* parent
 
     chart = new ChartArea(this);
     tagControl(chart, 109);
-    chart->setMinimumSize(dialogUnitsX(299), dialogUnitsY(91));
+    chart->setMinimumSize(std::max(dialogUnitsX(299), keyChartMinimumWidth(chart->font()) + 4), dialogUnitsY(91));
 
     chartButtons = new QButtonGroup(this);
     chartButtons->setExclusive(true);
