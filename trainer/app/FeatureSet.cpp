@@ -2,6 +2,7 @@
 
 #include "trainer/app/TrainerWindow.h"
 #include "trainer/app/WindowCommands.h"
+#include "trainer/evaluation/ChartCommands.h"
 #include "trainer/evaluation/EvaluationCommands.h"
 #include "trainer/evaluation/StatisticsCommands.h"
 #include "trainer/extras/ExtrasCommands.h"
@@ -28,7 +29,12 @@ FeatureSet::FeatureSet(TrainerWindow& window)
     add<SoundFeature>();
     add<UserFeature>();
     auto& statistics = add<StatisticsCommands>();
-    add<EvaluationCommands>().evaluationHooks.recordLesson = [&statistics] { statistics.recordLesson(); };
+    auto& charts = add<ChartCommands>();
+    auto& evaluation = add<EvaluationCommands>();
+    evaluation.evaluationHooks.recordLesson = [&statistics] { statistics.recordLesson(); };
+    evaluation.evaluationHooks.drawKeyChart = [&charts](QPainter& p, const QRect& r, EvaluationScope scope) {
+        charts.drawEvaluationKeyChart(p, r, scope);
+    };
     add<HighscoreCommands>();
     add<HangmanCommands>();
     add<ExtrasCommands>();
