@@ -7,6 +7,8 @@
 #include "trainer/extras/ExtrasCommands.h"
 #include "trainer/extras/hangman/HangmanCommands.h"
 #include "trainer/extras/highscore/HighscoreCommands.h"
+#include "trainer/extras/piano/PianoFeature.h"
+#include "trainer/extras/studio/StudioFeature.h"
 #include "trainer/lessons/SetupFeature.h"
 
 FeatureSet::FeatureSet(TrainerWindow& window)
@@ -26,6 +28,8 @@ FeatureSet::FeatureSet(TrainerWindow& window)
     add<HighscoreCommands>();
     add<HangmanCommands>();
     add<ExtrasCommands>();
+    add<PianoFeature>();
+    add<StudioFeature>();
 }
 
 FeatureSet::~FeatureSet() = default;

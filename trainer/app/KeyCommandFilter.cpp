@@ -12,10 +12,12 @@
 // QT_LOGGING_RULES="tastavox.keys.debug=true" shows what the desktop delivers for each key.
 Q_LOGGING_CATEGORY(keyLog, "tastavox.keys", QtWarningMsg)
 
-KeyCommandFilter::KeyCommandFilter(QWidget& window, std::function<void(int)> commandHandler)
+KeyCommandFilter::KeyCommandFilter(
+    QWidget& window, std::function<void(int)> commandHandler, std::function<void(int)> releaseHandler)
     : QObject(&window)
     , mainWindow(window)
     , command(std::move(commandHandler))
+    , release(std::move(releaseHandler))
 {
 }
 
@@ -31,6 +33,16 @@ bool KeyCommandFilter::belongsToMainWindow(QObject* watched) const
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!release || key->isAutoRepeat() || !belongsToMainWindow(watched))
+            return false;
+        const auto id = platform::translateKey(
+            { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
+        if (id)
+            release(*id);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     if (!belongsToMainWindow(watched))

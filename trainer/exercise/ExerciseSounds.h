@@ -2,6 +2,7 @@
 // Key clicks and jingles: the one place every sound of the exercise engine goes through.
 // Notes go to the platform's note driver, recorded sounds to its WAV player.
 #include <cstdint>
+#include <vector>
 
 struct TrainerState;
 
@@ -16,3 +17,11 @@ public:
 private:
     TrainerState& state;
 };
+
+// The built-in tune, shared by click mode 5 and the music studio: note values and lengths in
+// the form the note driver plays them.
+struct TuneNote {
+    int note;
+    int length;
+};
+std::vector<TuneNote> builtInTune();
