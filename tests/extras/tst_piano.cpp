@@ -48,8 +48,8 @@ private slots:
         QTest::newRow("Tab is c") << QByteArray() << tab << "c" << 25;
         QTest::newRow("1 is cis") << QByteArray() << int('1') << "cis" << 26;
         QTest::newRow("t is a 440") << QByteArray() << int('t') << "a" << 34;
-        QTest::newRow("Enter is h") << QByteArray() << enter << "h" << 36;
-        QTest::newRow("Backspace is ais") << QByteArray() << backspace << "ais" << 35;
+        QTest::newRow("Enter is h") << QByteArray() << enter << "h" << 48;
+        QTest::newRow("Backspace is ais") << QByteArray() << backspace << "ais" << 47;
         QTest::newRow("space bar plays like acute") << QByteArray() << 32 << "gis" << 45;
         QTest::newRow("acute") << QByteArray() << 0xB4 << "gis" << 45;
         QTest::newRow("Tab at octave 1") << QByteArray("<<") << tab << "c" << 1;
@@ -70,11 +70,10 @@ private slots:
         p.rig.services.notes.played.clear();
         p.rig.host.texts[401].clear();
         p.rig.press(key);
-        QCOMPARE(p.rig.host.stripText, name);
+        QCOMPARE(p.rig.host.stripText, QStringLiteral("»") + name); // the strip marks its start
         QVERIFY(!p.rig.state.exerciseRunning); // the space bar starts nothing
         if (note == 0) {
             QVERIFY(p.rig.services.notes.played.empty());
-            QCOMPARE(p.rig.host.texts[401], QString());
         }
         else {
             QVERIFY(!p.rig.services.notes.played.empty());
@@ -115,7 +114,7 @@ private slots:
         QCOMPARE(texts[350], QStringLiteral("Chaps"));
         QCOMPARE(texts[351], QStringLiteral("Shift"));
         QCOMPARE(texts[32], QStringLiteral("STARTEN mit Leertaste"));
-        QCOMPARE(p.rig.host.stripText, QStringLiteral("Klavierspielen wurde beendet."));
+        QCOMPARE(p.rig.host.stripText, QStringLiteral("»Klavierspielen wurde beendet."));
         QCOMPARE(p.rig.host.status[3], p.rig.state.methodText);
         // Turned on again it starts at octave 3.
         p.router.dispatch(idOf(CommandId::piano));

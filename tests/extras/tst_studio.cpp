@@ -91,7 +91,7 @@ private slots:
         QVERIFY(s.rig.host.menusEnabled);
         QCOMPARE(s.rig.host.texts[tab], QStringLiteral("Tab"));
         QCOMPARE(s.rig.host.texts['a'], QStringLiteral("a"));
-        QCOMPARE(s.rig.host.stripText, QStringLiteral("Tonstudio wurde beendet."));
+        QCOMPARE(s.rig.host.stripText, QStringLiteral("»Tonstudio wurde beendet."));
         QCOMPARE(s.rig.host.texts[32], QStringLiteral("STARTEN mit Leertaste"));
     }
 
