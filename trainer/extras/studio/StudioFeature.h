@@ -3,13 +3,13 @@
 // keyboard plays notes into it and the main menu is greyed; "Beenden" (or closing the main
 // window) ends it.
 #include "trainer/extras/piano/KeyboardCaptions.h"
+#include "trainer/extras/studio/MusicStudio.h"
 
 #include <QObject>
 #include <QPointer>
 
 struct FeatureContext;
 class CommandRouter;
-class MusicStudio;
 
 class StudioFeature : public QObject {
 public:
