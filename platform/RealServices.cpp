@@ -6,6 +6,7 @@
 #include "platform/ProcessStarter.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtMediaCommands.h"
 #include "platform/QtWavPlayer.h"
 
 namespace platform {
@@ -21,7 +22,8 @@ Services realServices()
     static BrowserHelpViewer help;
     static ProcessStarter starter;
     static IniSystemSettings systemSettings;
-    return { &clock, &dialogs, &notes, &wav, &clipboard, &fileDialogs, &help, &starter, &systemSettings };
+    static QtMediaCommands media;
+    return { &clock, &dialogs, &notes, &wav, &clipboard, &fileDialogs, &help, &starter, &systemSettings, &media };
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@ class FileDialogs;
 class HelpViewer;
 class ProgramStarter;
 class SystemSettings;
+class MediaCommands;
 
 struct Services {
     Clock* clock = nullptr;
@@ -24,6 +25,7 @@ struct Services {
     HelpViewer* help = nullptr;
     ProgramStarter* starter = nullptr;
     SystemSettings* systemSettings = nullptr;
+    MediaCommands* media = nullptr;
 };
 
 // The services in use. Never null members.

@@ -27,6 +27,7 @@ ScriptedServices::ScriptedServices()
     s.dialogs = &dialogs;
     s.notes = &notes;
     s.wav = &wav;
+    s.media = &media;
     s.clipboard = &clipboard;
     s.fileDialogs = &fileDialogs;
     s.help = &help;

@@ -165,6 +165,17 @@ public:
     std::map<QString, QString> values;
 };
 
+class ScriptedMediaCommands final : public MediaCommands {
+public:
+    MediaResult send(const QString& command) override
+    {
+        sent.push_back(command);
+        return result;
+    }
+    std::vector<QString> sent;
+    MediaResult result { true, QStringLiteral("Der Befehl wurde ausgeführt.") };
+};
+
 class ScriptedServices {
 public:
     ScriptedServices();
@@ -181,6 +192,7 @@ public:
     ScriptedHelpViewer help;
     ScriptedProgramStarter starter;
     ScriptedSystemSettings systemSettings;
+    ScriptedMediaCommands media;
 
 private:
     Services previous;

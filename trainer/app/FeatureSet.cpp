@@ -11,6 +11,8 @@
 #include "trainer/lessons/FingerMapFeature.h"
 #include "trainer/lessons/FontColourFeature.h"
 #include "trainer/lessons/LessonEditorFeature.h"
+#include "trainer/extras/piano/PianoFeature.h"
+#include "trainer/extras/studio/StudioFeature.h"
 #include "trainer/lessons/SetupFeature.h"
 #include "trainer/lessons/sound/SoundFeature.h"
 #include "trainer/lessons/TextSetupFeature.h"
@@ -42,6 +44,8 @@ FeatureSet::FeatureSet(TrainerWindow& window)
     add<LessonEditorFeature>();
     add<FontColourFeature>().applyAppearance = [&window] { window.applyAppearance(); };
     add<FingerMapFeature>();
+    add<PianoFeature>();
+    add<StudioFeature>();
 }
 
 FeatureSet::~FeatureSet() = default;

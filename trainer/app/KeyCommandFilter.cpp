@@ -13,10 +13,12 @@
 // QT_LOGGING_RULES="tastavox.keys.debug=true" shows what the desktop delivers for each key.
 Q_LOGGING_CATEGORY(keyLog, "tastavox.keys", QtWarningMsg)
 
-KeyCommandFilter::KeyCommandFilter(QWidget& window, std::function<void(int)> commandHandler)
+KeyCommandFilter::KeyCommandFilter(
+    QWidget& window, std::function<void(int)> commandHandler, std::function<void(int)> releaseHandler)
     : QObject(&window)
     , mainWindow(window)
     , command(std::move(commandHandler))
+    , release(std::move(releaseHandler))
 {
 }
 
@@ -40,8 +42,14 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyRelease && belongsToMainWindow(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
         platform::keyReleased(keyIdentity(*key), key->isAutoRepeat());
+        if (release && !key->isAutoRepeat()) {
+            const auto id = platform::translateKey(
+                { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
+            if (id)
+                release(*id);
+        }
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)

@@ -10,7 +10,8 @@ class QWidget;
 class KeyCommandFilter : public QObject {
     Q_OBJECT
 public:
-    KeyCommandFilter(QWidget& mainWindow, std::function<void(int)> command);
+    // release gets the command of a key let go (auto-repeat releases are not reported).
+    KeyCommandFilter(QWidget& mainWindow, std::function<void(int)> command, std::function<void(int)> release = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -20,4 +21,5 @@ private:
 
     QWidget& mainWindow;
     std::function<void(int)> command;
+    std::function<void(int)> release;
 };

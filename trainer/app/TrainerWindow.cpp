@@ -79,7 +79,8 @@ TrainerWindow::TrainerWindow(const QString& programDir)
 
     setupWindow();
 
-    keyFilter = new KeyCommandFilter(*this, [this](int id) { command(id); });
+    keyFilter = new KeyCommandFilter(
+        *this, [this](int id) { command(id); }, [this](int id) { engine.hooks.instrumentKeyUp(id); });
     qApp->installEventFilter(keyFilter);
 }
 

@@ -21,4 +21,8 @@ struct ExerciseHooks {
     std::function<void()> highscoreStep = [] { };
     // While the word game runs it takes every typed character.
     std::function<void(unsigned char)> hangmanGuess = [](unsigned char) { };
+    // While the keyboard is an instrument (piano, studio) a typed key only plays; the key-up
+    // of that key ends its note. Auto-repeated presses arrive as presses of a key still held.
+    std::function<void(int key)> instrumentKey = [](int) { };
+    std::function<void(int key)> instrumentKeyUp = [](int) { };
 };

@@ -121,3 +121,14 @@ void ExerciseSounds::playJingle(int k)
     notes.waitUntilQueueEmpty();
     notes.close();
 }
+
+std::vector<TuneNote> builtInTune()
+{
+    // The table stores the notes an octave higher; click mode 5 plays them the same way.
+    const auto& melody = clickMelody();
+    std::vector<TuneNote> tune;
+    tune.reserve(melody.size() - 1);
+    for (size_t i = 1; i < melody.size(); ++i)
+        tune.push_back({ melody[i].note - 12, 3 * melody[i].length / 2 });
+    return tune;
+}

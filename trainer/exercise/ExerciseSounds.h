@@ -3,6 +3,7 @@
 // Notes go to the platform's note driver, recorded sounds to its WAV player.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct TrainerState;
 
@@ -24,3 +25,10 @@ QString spokenLetterPath(const QString& programDir, unsigned char c);
 // The click file of the setting "Wav": a plain name lies in the program directory, a full path
 // (a file chosen from another directory) is used as it is.
 QString clickWavPath(const TrainerState& state);
+// The built-in tune, shared by click mode 5 and the music studio: note values and lengths in
+// the form the note driver plays them.
+struct TuneNote {
+    int note;
+    int length;
+};
+std::vector<TuneNote> builtInTune();

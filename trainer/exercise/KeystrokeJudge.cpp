@@ -158,7 +158,9 @@ void KeystrokeJudge::keyFeedback(unsigned char c)
     // A key the command has just pressed is down already; pressing it again costs a repaint.
     if (c != pressedKey)
         view.setKeyHighlight(c, true);
-    if (!state.dictationMode) {
+    if (state.pianoMode || state.studioMode)
+        engine.hooks.instrumentKey(c);
+    else if (!state.dictationMode) {
         if (state.settings.metronome && !state.pianoMode && !state.studioMode && !state.demoRunning)
             busyWait(c); // the key stays visibly down as long as its code says
         else
