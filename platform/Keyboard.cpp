@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 std::optional<bool> scriptedShift;
+std::optional<bool> eventShift;
 
 // Swallows key presses while the queue is drained.
 class KeyDropper final : public QObject {
@@ -24,7 +25,14 @@ bool shiftDown()
 {
     if (scriptedShift)
         return *scriptedShift;
+    if (eventShift)
+        return *eventShift;
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void setEventShift(std::optional<bool> down)
+{
+    eventShift = down;
 }
 
 void setScriptedShift(bool down)

@@ -125,6 +125,35 @@ private slots:
         QCOMPARE(f.services.help.closed, std::vector<QString> { QStringLiteral("FINGRAFO.HLP") });
     }
 
+    // A menu bar left with Esc keeps the focus when the window had no other focus widget; the
+    // keys typed afterwards are the window's commands again.
+    void keysWorkAgainAfterTheMenuBarWasLeft()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.activateWindow();
+        w.menuBar()->setFocus();
+        QVERIFY(!w.menuBar()->activeAction());
+        f.services.dialogs.answers = { platform::answer::No };
+        QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+        QCOMPARE(int(f.services.dialogs.boxes.size()), 1);
+        QTest::keyClick(w.menuBar(), Qt::Key_F1);
+        QCOMPARE(f.services.help.calls.size(), size_t(1));
+    }
+
+    // The Shift state belongs to the key event: the live state may already be the next key's.
+    void shiftComesFromTheKeyEvent()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        QTest::keyClick(w.control(32), Qt::Key_B, Qt::ShiftModifier);
+        QVERIFY(w.state.shiftHeld);
+        QTest::keyClick(w.control(32), Qt::Key_B);
+        QVERIFY(!w.state.shiftHeld);
+    }
+
     void quittingKeepsTheLessonOnlyInTheLessonMethod_data()
     {
         QTest::addColumn<QString>("method");
@@ -307,6 +336,39 @@ private slots:
         QCOMPARE(calls[0], std::make_pair(file, context));
     }
 
+    // The help window stays open beside the program; the running text rests until the
+    // learner is back at the main window.
+    void helpPausesTheExerciseUntilTheWindowIsActiveAgain_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("index (F1)") << 541;
+        QTest::newRow("introduction") << 547;
+        QTest::newRow("correspondence") << 543;
+        QTest::newRow("typing tips") << 544;
+    }
+    void helpPausesTheExerciseUntilTheWindowIsActiveAgain()
+    {
+        QFETCH(int, command);
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.state.exerciseRunning = true;
+        w.startTimer(TimerId::runningText, 100);
+        w.command(command);
+        QVERIFY(!w.timerActive(100));
+
+        QWidget helpStandIn;
+        helpStandIn.show();
+        helpStandIn.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&helpStandIn));
+        QVERIFY(!w.timerActive(100));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.timerActive(100));
+    }
+
     void keyboardSettingsTryTheDesktopsInTurn()
     {
         Fixture f;
@@ -325,8 +387,8 @@ private slots:
     void statusFields()
     {
         QCOMPARE(StatusLine::dateText(QDate(1994, 9, 5)), QStringLiteral("Mo, 5.9.94  "));
-        QCOMPARE(StatusLine::dateText(QDate(2000, 12, 31)), QStringLiteral("So, 31.12.100  "));
-        QCOMPARE(StatusLine::dateText(QDate(2026, 1, 3)), QStringLiteral("Sa, 3.1.126  "));
+        QCOMPARE(StatusLine::dateText(QDate(2000, 12, 31)), QStringLiteral("So, 31.12.00  "));
+        QCOMPARE(StatusLine::dateText(QDate(2026, 1, 3)), QStringLiteral("Sa, 3.1.26  "));
 
         Fixture f;
         f.services.clock.dateTime = QDateTime(QDate(1994, 9, 5), QTime(9, 5));

@@ -1,5 +1,6 @@
 #include "trainer/app/KeyCommandFilter.h"
 
+#include "platform/Keyboard.h"
 #include "platform/KeyTranslator.h"
 
 #include <QApplication>
@@ -28,6 +29,12 @@ bool KeyCommandFilter::belongsToMainWindow(QObject* watched) const
     return false;
 }
 
+bool KeyCommandFilter::walkingMenuBar(QObject* object)
+{
+    auto* bar = qobject_cast<QMenuBar*>(object);
+    return bar && bar->activeAction() != nullptr;
+}
+
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -35,8 +42,10 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (!belongsToMainWindow(watched))
         return false;
-    // After Alt the menu bar walks its items with the keyboard, as a menu loop would.
-    if (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    // After Alt the menu bar walks its items with the keyboard, as a menu loop would. A bar that
+    // has left that walk may still hold the focus (the window has no other focus widget to hand
+    // it back to): its keys are the window's again.
+    if (walkingMenuBar(watched) || walkingMenuBar(QApplication::focusWidget()))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const auto id = platform::translateKey(
@@ -52,6 +61,8 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    platform::setEventShift(key->modifiers().testFlag(Qt::ShiftModifier));
     command(*id);
+    platform::setEventShift(std::nullopt);
     return true;
 }

@@ -36,7 +36,7 @@ QString StatusLine::dateText(const QDate& date)
         .arg(QLatin1String(days[date.dayOfWeek() % 7]))
         .arg(date.day())
         .arg(date.month())
-        .arg(date.year() - 1900);
+        .arg(twoDigits(date.year() % 100));
 }
 
 QString StatusLine::clockText(const QTime& time)

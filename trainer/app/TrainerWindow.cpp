@@ -181,10 +181,33 @@ void TrainerWindow::connectMenu()
 
 void TrainerWindow::command(int id)
 {
-    if (id >= firstKeyCommand && id <= lastKeyCommand)
+    if (id >= firstKeyCommand && id <= lastKeyCommand) {
+        endPauseWhileAway();
         engine.defCommandProc(id);
+    }
     else
         router.dispatch(id);
+}
+
+void TrainerWindow::pauseWhileAway()
+{
+    if (!state.exerciseRunning || pausedWhileAway)
+        return;
+    pausedWhileAway = true;
+    engine.pauseClock(PauseEdge::begin);
+}
+
+void TrainerWindow::endPauseWhileAway()
+{
+    if (std::exchange(pausedWhileAway, false))
+        engine.pauseClock(PauseEdge::end);
+}
+
+void TrainerWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        endPauseWhileAway();
+    QMainWindow::changeEvent(event);
 }
 
 void TrainerWindow::closeConfirmedWindow()

@@ -59,6 +59,9 @@ public:
     bool canClose();
     // Closes the window after canClose() said yes.
     void closeConfirmedWindow();
+    // A window of its own (help) takes the learner away: the exercise rests until the main
+    // window is active again or a key reaches it.
+    void pauseWhileAway();
     // The settings dialogs changed fonts or colours: rebuild and apply them.
     void applyAppearance();
     const QFont& runningTextFont() const { return runningFont; }
@@ -86,6 +89,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,6 +101,7 @@ private:
     void onFirstPaint();
     void onChildClicked();
     void done();
+    void endPauseWhileAway();
 
     QWidget* client = nullptr;
     std::unique_ptr<ScreenKeyboard> keyboard;
@@ -114,4 +119,5 @@ private:
     bool painted = false;
     bool closeConfirmed = false;
     bool doneRun = false;
+    bool pausedWhileAway = false;
 };

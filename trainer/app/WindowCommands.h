@@ -12,7 +12,7 @@ public:
     void showAboutDialog();
 
 private:
-    void showHelp(int context, bool pausing);
+    void showHelp(int context);
     void saveSettingsCommand();
 
     TrainerWindow& window;
