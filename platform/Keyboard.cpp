@@ -1,8 +1,10 @@
 #include "platform/Keyboard.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <optional>
 
 namespace platform {
@@ -11,14 +13,22 @@ namespace {
 std::optional<bool> scriptedShift;
 std::optional<bool> eventShift;
 
-// Swallows key presses while the queue is drained.
+// Swallows the key presses typed ahead. Nothing is run to find them: they are dropped as the
+// event loop delivers them, within a short moment after the discard (the queued ones come
+// first; no learner answers a new text that fast). Clicks, timers and paints keep their turn.
 class KeyDropper final : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        return e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        return !until.hasExpired();
     }
+    QDeadlineTimer until;
 };
+
+constexpr int typedAheadMs = 150;
 } // namespace
 
 bool shiftDown()
@@ -47,13 +57,15 @@ void clearScriptedShift()
 
 void discardKeyDowns()
 {
-    if (!QCoreApplication::instance())
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
         return;
-    KeyDropper dropper;
-    QCoreApplication::instance()->installEventFilter(&dropper);
-    // Only input already queued is drained; timers and paints stay where they are.
-    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-    QCoreApplication::instance()->removeEventFilter(&dropper);
+    static QPointer<KeyDropper> dropper;
+    if (!dropper) {
+        dropper = new KeyDropper(app);
+        app->installEventFilter(dropper);
+    }
+    dropper->until = QDeadlineTimer(typedAheadMs);
 }
 
 } // namespace platform

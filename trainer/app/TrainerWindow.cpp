@@ -128,10 +128,25 @@ void TrainerWindow::checkLessonFile()
 void TrainerWindow::setupWindow()
 {
     // Desktops without a window menu get the information item in the window's context menu.
-    client->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The exercise rests while that menu is open, as with the menu bar.
+    client->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* about = new QAction(QStringLiteral("&Über den TASTAVOX ..."), client);
     connect(about, &QAction::triggered, this, [this] { command(CommandId::about); });
     client->addAction(about);
+    connect(client, &QWidget::customContextMenuRequested, this, [this, about](const QPoint& at) {
+        router.menuOpened();
+        if (state.demoRunning)
+            engine.stopDemo();
+        const bool resting = state.exerciseRunning;
+        if (resting)
+            engine.pauseClock(PauseEdge::begin);
+        QMenu popup(client);
+        popup.addAction(about);
+        // The information dialog runs from inside exec(), still resting.
+        popup.exec(client->mapToGlobal(at));
+        if (resting)
+            engine.pauseClock(PauseEdge::end);
+    });
 
     setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
     setControlText(ControlId::lessonField, QString::number(state.lessonNumber));
