@@ -154,6 +154,20 @@ private slots:
         QVERIFY(!w.state.shiftHeld);
     }
 
+    void failedLessonSaveAtQuitIsReported()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.state.settingsPath = f.dir.filePath(QStringLiteral("fehlt/FINGRAFO.INI"));
+        f.services.dialogs.answers = { platform::answer::Yes };
+        w.command(502);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(int(f.services.dialogs.boxes.size()), 2);
+        QVERIFY(f.services.dialogs.boxes[1].text.startsWith(
+            QStringLiteral("Die Nummer der Lektion konnte nicht gespeichert werden:")));
+    }
+
     void quittingKeepsTheLessonOnlyInTheLessonMethod_data()
     {
         QTest::addColumn<QString>("method");

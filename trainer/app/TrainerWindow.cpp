@@ -296,8 +296,11 @@ void TrainerWindow::done()
     for (auto& [id, timer] : timers)
         timer->stop();
     platform::services().help->close(QStringLiteral("FINGRAFO.HLP"));
-    if (state.method == TrainingMethod::lessons)
-        (void)saveLessonNumber(state); // reported by the store; closing goes on regardless
+    // Closing goes on regardless; the learner only hears where to start next time.
+    if (state.method == TrainingMethod::lessons && !saveLessonNumber(state))
+        beepMessageBox(state.settings.messageSounds, 20, this,
+            QStringLiteral("Die Nummer der Lektion konnte nicht gespeichert werden:\r%1").arg(state.settingsPath),
+            QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconStop);
 }
 
 // ---- painting ----
