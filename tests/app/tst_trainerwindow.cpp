@@ -23,12 +23,19 @@ const QString methodText = QStringLiteral("Trainingsmethode : Lektionen");
 
 // A program directory with or without the lesson file, scripted services and the window.
 struct Fixture {
-    enum class LessonFile { present, missing };
+    enum class LessonFile { present, missing, directory, linkLoop };
     explicit Fixture(LessonFile lessonFile = LessonFile::present)
     {
+        const QString lessons = dir.filePath(QStringLiteral("FINGRAFO.DAT"));
         if (lessonFile == LessonFile::present) {
-            QFile f(dir.filePath(QStringLiteral("FINGRAFO.DAT")));
+            QFile f(lessons);
             f.open(QIODevice::WriteOnly);
+        }
+        else if (lessonFile == LessonFile::directory) {
+            QDir(dir.path()).mkdir(QStringLiteral("FINGRAFO.DAT"));
+        }
+        else if (lessonFile == LessonFile::linkLoop) {
+            QFile::link(lessons, lessons);
         }
         (void)KeyStatsFile::createFresh(dir.filePath(QStringLiteral("IDB.DAT")));
         window = std::make_unique<TrainerWindow>(dir.path());
@@ -78,6 +85,26 @@ private slots:
         QVERIFY(w.menuAction(511)->isChecked());
         QCOMPARE(w.menuAction(521)->text(), QStringLiteral("&Tempo\tF2"));
         QCOMPARE(w.windowTitle(), QStringLiteral("DER TASTAVOX"));
+    }
+
+    void unusableLessonFileIsReportedWithItsCause_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("directory") << int(Fixture::LessonFile::directory)
+                                   << "FINGRAFO.DAT ist ein Verzeichnis, keine Datei.";
+        QTest::newRow("link loop") << int(Fixture::LessonFile::linkLoop)
+                                   << "FINGRAFO.DAT ist eine Verknüpfung, die im Kreis verweist.";
+    }
+    void unusableLessonFileIsReportedWithItsCause()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f(static_cast<Fixture::LessonFile>(kind));
+        const auto& boxes = f.services.dialogs.boxes;
+        QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].text, text);
+        QCOMPARE(boxes[0].title, f.dir.path() + "/FINGRAFO.DAT");
     }
 
     void missingLessonFileIsReportedAndTheWindowOpens()

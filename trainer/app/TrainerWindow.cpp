@@ -28,6 +28,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,9 +115,30 @@ void TrainerWindow::buildPaths(const QString& programDir)
 
 void TrainerWindow::checkLessonFile()
 {
-    QFile lessons(state.lessonFilePath);
-    if (lessons.open(QIODevice::ReadOnly))
+    const QByteArray encoded = QFile::encodeName(state.lessonFilePath);
+    struct stat info {};
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+    const int openError = fd < 0 ? errno : 0;
+    const bool isDirectory = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    if (fd >= 0 && !isDirectory)
         return;
+    // A file that is there but cannot be used is named with its real cause.
+    QString cause;
+    if (isDirectory)
+        cause = QStringLiteral("FINGRAFO.DAT ist ein Verzeichnis, keine Datei.");
+    else if (openError == ELOOP)
+        cause = QStringLiteral("FINGRAFO.DAT ist eine Verknüpfung, die im Kreis verweist.");
+    else if (openError == EACCES || openError == EPERM)
+        cause = QStringLiteral("Keine Berechtigung, die Datei FINGRAFO.DAT zu lesen.");
+    else if (openError != ENOENT && openError != ENOTDIR)
+        cause = QStringLiteral("Die Datei FINGRAFO.DAT kann nicht gelesen werden: %1").arg(QString::fromLocal8Bit(std::strerror(openError)));
+    if (!cause.isEmpty()) {
+        beepMessageBox(state.settings.messageSounds, 20, this, cause, state.lessonFilePath,
+            platform::mb::Ok | platform::mb::IconStop);
+        return;
+    }
     MessageText& m = messageText();
     m.clear();
     m.append(QStringLiteral("Kann die Datei FINGRAFO.DAT nicht finden! FINGRAFO.DAT muß sich im gleichem "))
