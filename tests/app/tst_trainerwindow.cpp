@@ -461,8 +461,18 @@ private slots:
         auto* key = qobject_cast<QPushButton*>(w.control('f'));
         w.setKeyHighlight('f', true);
         QVERIFY(key->isDown());
+        // A key released at once (no click sound held it) is still seen for a few frames,
+        // then goes up by itself; pressed again meanwhile, it stays down.
         w.setKeyHighlight('f', false);
-        QVERIFY(!key->isDown());
+        QVERIFY(key->isDown());
+        QTRY_VERIFY(!key->isDown());
+        w.setKeyHighlight('f', true);
+        w.setKeyHighlight('f', false);
+        w.setKeyHighlight('f', true);
+        QTest::qWait(200);
+        QVERIFY(key->isDown());
+        w.setKeyHighlight('f', false);
+        QTRY_VERIFY(!key->isDown());
         w.setKeyHighlight(999, true); // no such control: nothing happens
 
         const QString text = QStringLiteral("\u00BBHallo");

@@ -37,6 +37,8 @@
 namespace {
 
 constexpr int minimumTimerPeriod = 10;
+// How long a pressed key is shown down at the least (a few frames).
+constexpr qint64 minimumKeyDownMs = 80;
 
 int screenWidthFor(const QWidget& w)
 {
@@ -430,11 +432,28 @@ QString TrainerWindow::controlText(int id) const
 
 void TrainerWindow::setKeyHighlight(int id, bool pressed)
 {
-    if (QPushButton* b = keyboard->button(id)) {
-        b->setDown(pressed);
-        // Painted now: the key must look pressed while a click sound blocks the loop.
-        b->repaint();
+    QPushButton* b = keyboard->button(id);
+    if (!b)
+        return;
+    KeyDown& down = keysDown[id];
+    ++down.presses;
+    if (pressed) {
+        down.since.start();
     }
+    else if (down.since.isValid() && down.since.elapsed() < minimumKeyDownMs) {
+        // Without a click to hold it the key would be up before it was ever seen: it stays down
+        // for a few frames, unless it is pressed again meanwhile.
+        QTimer::singleShot(int(minimumKeyDownMs - down.since.elapsed()), b, [this, b, id, presses = down.presses] {
+            if (keysDown[id].presses != presses)
+                return;
+            b->setDown(false);
+            b->repaint();
+        });
+        return;
+    }
+    b->setDown(pressed);
+    // Painted now: the key must look pressed while a click sound blocks the loop.
+    b->repaint();
 }
 
 void TrainerWindow::startTimer(TimerId timerId, int periodMs)

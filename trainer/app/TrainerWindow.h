@@ -18,6 +18,7 @@
 #include "trainer/exercise/ExerciseView.h"
 
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMainWindow>
 #include <map>
@@ -110,6 +111,11 @@ private:
     StatusLine* statusLine = nullptr;
     KeyCommandFilter* keyFilter = nullptr;
     std::map<int, QTimer*> timers;
+    struct KeyDown {
+        QElapsedTimer since;
+        unsigned presses = 0; // a release waiting for the minimum time is void once this changes
+    };
+    std::map<int, KeyDown> keysDown;
 
     QFont runningFont;
     QFont keysFont;
