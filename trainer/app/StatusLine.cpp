@@ -48,7 +48,9 @@ QString StatusLine::clockText(const QTime& time)
 QPixmap StatusLine::buildStrip() const
 {
     const int w = width();
-    QPixmap strip(w, height);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap strip(QSize(w, height) * ratio);
+    strip.setDevicePixelRatio(ratio);
     strip.fill(QColor(192, 192, 192));
     QPainter p(&strip);
     if (!edges.isNull()) {

@@ -40,10 +40,13 @@ constexpr int minimumTimerPeriod = 10;
 // How long a pressed key is shown down at the least (a few frames).
 constexpr qint64 minimumKeyDownMs = 80;
 
-int screenWidthFor(const QWidget& w)
+// Room left for the title bar the desktop puts above the window.
+constexpr int titleBarAllowance = 40;
+
+QRect availableAreaFor(const QWidget& w)
 {
     const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 1024;
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -57,7 +60,8 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     checkLessonFile();
 
     // The on-screen keyboard, the fields and the menu; the window spans the screen's width.
-    const KeyboardGeometry geometry = keyboardGeometry(screenWidthFor(*this));
+    const QRect area = availableAreaFor(*this);
+    const KeyboardGeometry geometry = keyboardGeometry(fittingScreenWidth(area.size(), titleBarAllowance));
     client = new QWidget(this);
     client->setAttribute(Qt::WA_OpaquePaintEvent);
     client->installEventFilter(this);
@@ -66,7 +70,7 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     statusLine = new StatusLine(client);
     menu = std::make_unique<MainMenu>(*menuBar(), *this);
     connectMenu();
-    move(0, 0);
+    move(area.topLeft());
     resize(geometry.windowSize);
 
     // Started from the event loop so that opening the audio device never holds up the first
