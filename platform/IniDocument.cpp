@@ -3,10 +3,13 @@
 #include "platform/Codepage.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -35,14 +38,27 @@ FileState load(const QString& path, IniLines& ini)
         ini.start = all.left(3);
         all.remove(0, 3);
     }
-    if (all.contains('\n') && !all.contains("\r\n"))
-        ini.lineEnd = "\n";
     ini.lines = all.split('\n');
+    // The file's line end is the one its first line with text uses: a line of nothing but CRs
+    // says nothing about it, and in a file of bare line feeds it is kept as it was.
+    if (all.contains('\n')) {
+        bool crlf = all.contains("\r\n");
+        for (qsizetype i = 0; i + 1 < ini.lines.size(); ++i) {
+            const QByteArray& line = ini.lines[i];
+            if (line.count('\r') == line.size())
+                continue;
+            crlf = line.endsWith('\r');
+            break;
+        }
+        if (!crlf)
+            ini.lineEnd = "\n";
+    }
     if (!ini.lines.isEmpty() && ini.lines.back().isEmpty())
         ini.lines.removeLast(); // the final line end, not an empty last line
-    for (QByteArray& line : ini.lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
+    if (ini.lineEnd == "\r\n")
+        for (QByteArray& line : ini.lines)
+            if (line.endsWith('\r'))
+                line.chop(1);
     return FileState::loaded;
 }
 
@@ -123,16 +139,32 @@ bool save(const IniLines& ini, const QString& path)
         all += line;
         all += ini.lineEnd;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // One fixed helper name beside the file, made new each time: a save cut short leaves at
+    // most this one file, which the next save replaces, never a growing heap of copies.
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray helper = target + ".~tm";
+    struct stat old {};
+    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    ::unlink(helper.constData());
+    const int fd = ::open(helper.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
         return false;
-    // commit() alone misses an error of the final buffered write (a full disk) and would
-    // rename a cut file over the good one, so the flush is checked here.
-    if (file.write(all) != all.size() || !file.flush()) {
-        file.cancelWriting();
+    ::fchmod(fd, mode);
+    qsizetype written = 0;
+    while (written < all.size()) {
+        const ssize_t n = ::write(fd, all.constData() + written, size_t(all.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool complete = written == all.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !complete || ::rename(helper.constData(), target.constData()) != 0) {
+        ::unlink(helper.constData());
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 // Names that would break the file's structure are refused instead of written.
