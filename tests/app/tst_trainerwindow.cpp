@@ -130,11 +130,12 @@ private slots:
         f.showWindow();
         TrainerWindow& w = f.w();
         auto& dialogs = f.services.dialogs;
-        w.state.demoRunning = true;
+        w.engine.startDemo();
+        QVERIFY(w.state.demoRunning);
         QTest::keyClick(w.control(32), Qt::Key_Escape);
         QVERIFY(dialogs.boxes.empty());
-        // The engine's stopDemo clears the flag; once the demo is over Esc asks.
-        w.state.demoRunning = false;
+        // Esc itself ended the demo; the next one asks.
+        QVERIFY(!w.state.demoRunning);
 
         dialogs.answers = { platform::answer::No };
         QTest::keyClick(w.control(32), Qt::Key_Escape);
@@ -236,6 +237,8 @@ private slots:
         QCOMPARE(boxes[0].beepBefore, 40);
         QVERIFY(w.isVisible());
         QVERIFY(f.services.help.closed.empty());
+        // "Ja" ended the exercise, the window stays.
+        QVERIFY(!w.state.exerciseRunning);
     }
 
     void menuHintStopsTheTextAndClosingRestoresIt()
@@ -307,6 +310,8 @@ private slots:
         QCOMPARE(w.timerInterval(100), 250);
         w.startTimer(TimerId::runningText, -40); // never faster than the platform's 10 ms
         QCOMPARE(w.timerInterval(100), 10);
+        w.startTimer(TimerId::runningText, 100);
+        QVERIFY(w.timerActive(100));
         w.stopTimer(TimerId::runningText);
         QVERIFY(!w.timerActive(100));
         f.services.clock.dateTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5));
