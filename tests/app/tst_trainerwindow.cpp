@@ -346,6 +346,8 @@ private slots:
         QTest::keyClick(space, Qt::Key_Space);
         QTest::keyClick(space, Qt::Key_Return);
         QCOMPARE(clicks.count(), 0);
+        // Space prepared an exercise: keys of the next moment count as typed ahead.
+        QTest::qWait(300);
         QTest::keyClick(space, Qt::Key_F1);
         QCOMPARE(f.services.help.calls.size(), size_t(1));
         QCOMPARE(f.services.help.calls[0], std::make_pair(QStringLiteral("FINGRAFO.HLP"), 201));

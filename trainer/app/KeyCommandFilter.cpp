@@ -38,7 +38,7 @@ bool KeyCommandFilter::walkingMenuBar(QObject* object)
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
         return false;
     if (!belongsToMainWindow(watched))
         return false;
@@ -56,6 +56,10 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
                         << "->" << Qt::dec << id.value_or(-1);
     if (!id)
         return false;
+    // A key shown down a little longer than it was held must not reach a button as its release:
+    // that would click it.
+    if (type == QEvent::KeyRelease)
+        return true;
     if (type == QEvent::ShortcutOverride) {
         // Claim the key so no shortcut takes it; the key press follows.
         event->accept();
