@@ -201,8 +201,8 @@ private slots:
         rig.press(140);
         rig.press('j', false, 1000);
         rig.typeExpected(1000);
-        // "s": hit after 1000 ms, missed once, hit after 1000 ms.
-        QCOMPARE(rig.state.ex.keyTally['s'].averageTime, 1000);
+        // "s" is timed as if there had been no pause: mean 500 after its first hit, then 1000 ms.
+        QCOMPARE(rig.state.ex.keyTally['s'].averageTime, 667);
     }
 
     void idleKeyIsShownAndBlankStarts()
