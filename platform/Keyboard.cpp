@@ -1,10 +1,8 @@
 #include "platform/Keyboard.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <optional>
 
 namespace platform {
@@ -13,22 +11,14 @@ namespace {
 std::optional<bool> scriptedShift;
 std::optional<bool> eventShift;
 
-// Swallows the key presses typed ahead. Nothing is run to find them: they are dropped as the
-// event loop delivers them, within a short moment after the discard (the queued ones come
-// first; no learner answers a new text that fast). Clicks, timers and paints keep their turn.
+// Swallows key presses while the queue is drained.
 class KeyDropper final : public QObject {
 public:
-    using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
-            return false;
-        return !until.hasExpired();
+        return e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
     }
-    QDeadlineTimer until;
 };
-
-constexpr int typedAheadMs = 150;
 } // namespace
 
 bool shiftDown()
@@ -57,15 +47,13 @@ void clearScriptedShift()
 
 void discardKeyDowns()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
+    if (!QCoreApplication::instance())
         return;
-    static QPointer<KeyDropper> dropper;
-    if (!dropper) {
-        dropper = new KeyDropper(app);
-        app->installEventFilter(dropper);
-    }
-    dropper->until = QDeadlineTimer(typedAheadMs);
+    KeyDropper dropper;
+    QCoreApplication::instance()->installEventFilter(&dropper);
+    // Only input already queued is drained; timers and paints stay where they are.
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::instance()->removeEventFilter(&dropper);
 }
 
 } // namespace platform

@@ -346,7 +346,7 @@ private slots:
         QTest::keyClick(space, Qt::Key_Space);
         QTest::keyClick(space, Qt::Key_Return);
         QCOMPARE(clicks.count(), 0);
-        // Space prepared an exercise: keys of the next moment count as typed ahead.
+        // Space prepared an exercise; F1 follows a moment later.
         QTest::qWait(300);
         QTest::keyClick(space, Qt::Key_F1);
         QCOMPARE(f.services.help.calls.size(), size_t(1));

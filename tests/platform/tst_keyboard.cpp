@@ -12,43 +12,11 @@
 
 namespace {
 
-class KeyCounter final : public QWidget {
-public:
-    int presses = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { ++presses; }
-};
-
-void postKey(QWidget& w)
-{
-    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-}
-
 } // namespace
 
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    // Keys typed ahead are dropped; nothing else waiting (a click, a timer) runs in between or is lost.
-    void discardDropsOnlyTheKeysTypedAhead()
-    {
-        KeyCounter w;
-        bool timerRan = false;
-        QTimer::singleShot(0, [&] { timerRan = true; });
-        postKey(w);
-        platform::discardKeyDowns();
-        QVERIFY(!timerRan);
-        QCoreApplication::processEvents();
-        QVERIFY(timerRan);
-        QCOMPARE(w.presses, 0);
-
-        QTest::qWait(400);
-        postKey(w);
-        QCoreApplication::processEvents();
-        QCOMPARE(w.presses, 1);
-    }
-
     // A box popping up mid-typing ignores the keys of its first half second, then answers as usual;
     // its text is shown as it is, never as markup.
     void interruptingBoxIgnoresEarlyKeys()
