@@ -3,11 +3,14 @@
 #include "platform/NoteDriver.h"
 #include "platform/SoundOutput.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace platform {
 
@@ -44,6 +47,36 @@ std::vector<QueuedNote> beepNotes(int code)
         return notes({ { 58, 24 } }); // plain beep (1 and any other)
     }
 }
+// A box that pops up while the learner types must not be answered by the keys already on
+// their way: key presses reaching it within its first moment are ignored. The mouse and
+// later keys work as usual.
+class EarlyKeyGuard final : public QObject {
+public:
+    explicit EarlyKeyGuard(QWidget& box)
+        : box(box)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EarlyKeyGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &box)
+            return false;
+        if (!started)
+            return true;
+        return !started->hasExpired();
+    }
+    // The moment counts from the box's first appearance.
+    void shown() { started = QDeadlineTimer(quietMs); }
+
+    static constexpr int quietMs = 500;
+
+private:
+    QWidget& box;
+    std::optional<QDeadlineTimer> started;
+};
 } // namespace
 
 void QtDialogs::beep(int code)
@@ -58,6 +91,7 @@ int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& ti
     // "\r" is the old line break inside message texts.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     switch (style & mb::IconMask) {
     case mb::IconStop:
@@ -97,6 +131,8 @@ int QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& ti
     box.setDefaultButton(buttons[defaultIndex].first);
     if ((style & mb::ButtonMask) != mb::YesNo)
         box.setEscapeButton(buttons.back().first);
+    EarlyKeyGuard guard(box);
+    QTimer::singleShot(0, &box, [&guard] { guard.shown(); });
     box.exec();
     for (const auto& [button, code] : buttons)
         if (box.clickedButton() == button)

@@ -9,8 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QSet>
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -39,14 +43,27 @@ FileState load(const QString& path, IniLines& ini)
         ini.start = all.left(3);
         all.remove(0, 3);
     }
-    if (all.contains('\n') && !all.contains("\r\n"))
-        ini.lineEnd = "\n";
     ini.lines = all.split('\n');
+    // The file's line end is the one its first line with text uses: a line of nothing but CRs
+    // says nothing about it, and in a file of bare line feeds it is kept as it was.
+    if (all.contains('\n')) {
+        bool crlf = all.contains("\r\n");
+        for (qsizetype i = 0; i + 1 < ini.lines.size(); ++i) {
+            const QByteArray& line = ini.lines[i];
+            if (line.count('\r') == line.size())
+                continue;
+            crlf = line.endsWith('\r');
+            break;
+        }
+        if (!crlf)
+            ini.lineEnd = "\n";
+    }
     if (!ini.lines.isEmpty() && ini.lines.back().isEmpty())
         ini.lines.removeLast(); // the final line end, not an empty last line
-    for (QByteArray& line : ini.lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
+    if (ini.lineEnd == "\r\n")
+        for (QByteArray& line : ini.lines)
+            if (line.endsWith('\r'))
+                line.chop(1);
     return FileState::loaded;
 }
 

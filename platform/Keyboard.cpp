@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 std::optional<bool> scriptedShift;
+std::optional<bool> eventShift;
 
 // The key being handled right now, and the key whose release is awaited (0 = none).
 int currentKey = 0;
@@ -28,7 +29,14 @@ bool shiftDown()
 {
     if (scriptedShift)
         return *scriptedShift;
+    if (eventShift)
+        return *eventShift;
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void setEventShift(std::optional<bool> down)
+{
+    eventShift = down;
 }
 
 void setScriptedShift(bool down)

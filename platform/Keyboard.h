@@ -1,12 +1,18 @@
 #pragma once
 // Keyboard services: the Shift state at this moment, dropping key presses typed ahead,
 // and the translation of key events into the trainer's keystroke commands.
+#include <optional>
+
 class QKeyEvent;
 
 namespace platform {
 
-// True when a Shift key is down now (scripted in tests through setScriptedShift).
+// True when a Shift key is down for the key being handled: the state the key event carried
+// (see setEventShift), else the state now (scripted in tests through setScriptedShift).
 bool shiftDown();
+// The Shift state of the key event about to be handled; nullopt once it has been handled.
+// A click sound may block between two keys, so the live state can belong to a later key.
+void setEventShift(std::optional<bool> down);
 void setScriptedShift(bool down);
 void clearScriptedShift();
 

@@ -51,6 +51,27 @@ private slots:
         QCOMPARE(keyboardGeometry(1024).statisticBand, QRect(0, 438, 1024, 107));
     }
 
+    // Wide screens narrow the layout until the window fits below its title bar; 4:3 and 5:4
+    // screens keep the full width.
+    void fittingWidth_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << QSize(1280, 819);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QSize(1024, 655);
+        QTest::newRow("1280x1024 with a panel") << QSize(1280, 994) << QSize(1280, 819);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1625, 1040);
+        QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1137, 728);
+    }
+    void fittingWidth()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, window);
+        const QSize size = keyboardGeometry(fittingScreenWidth(available, 40)).windowSize;
+        QCOMPARE(size, window);
+        QVERIFY(size.height() + 40 <= available.height());
+    }
+
     // Every key lies inside the margins and no two keys overlap, at any common width.
     void keysNeverOverlap_data()
     {

@@ -159,8 +159,9 @@ private slots:
 
         QTRY_VERIFY(rig.keyDown('x'));
         map->close();
+        // A key is shown down for a few frames at the least, then released.
         for (char c : { 'x', 's', 'w', '3' })
-            QVERIFY(!rig.keyDown(uchar(c)));
+            QTRY_VERIFY(!rig.keyDown(uchar(c)));
         QVERIFY(!rig.w().state.fingerMapOpen);
         QTest::qWait(250);
         QVERIFY(!rig.keyDown('x'));

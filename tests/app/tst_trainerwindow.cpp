@@ -23,12 +23,19 @@ const QString methodText = QStringLiteral("Trainingsmethode : Lektionen");
 
 // A program directory with or without the lesson file, scripted services and the window.
 struct Fixture {
-    enum class LessonFile { present, missing };
+    enum class LessonFile { present, missing, directory, linkLoop };
     explicit Fixture(LessonFile lessonFile = LessonFile::present)
     {
+        const QString lessons = dir.filePath(QStringLiteral("FINGRAFO.DAT"));
         if (lessonFile == LessonFile::present) {
-            QFile f(dir.filePath(QStringLiteral("FINGRAFO.DAT")));
+            QFile f(lessons);
             f.open(QIODevice::WriteOnly);
+        }
+        else if (lessonFile == LessonFile::directory) {
+            QDir(dir.path()).mkdir(QStringLiteral("FINGRAFO.DAT"));
+        }
+        else if (lessonFile == LessonFile::linkLoop) {
+            QFile::link(lessons, lessons);
         }
         (void)KeyStatsFile::createFresh(dir.filePath(QStringLiteral("IDB.DAT")));
         window = std::make_unique<TrainerWindow>(dir.path());
@@ -80,6 +87,26 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("DER TASTAVOX"));
     }
 
+    void unusableLessonFileIsReportedWithItsCause_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("directory") << int(Fixture::LessonFile::directory)
+                                   << "FINGRAFO.DAT ist ein Verzeichnis, keine Datei.";
+        QTest::newRow("link loop") << int(Fixture::LessonFile::linkLoop)
+                                   << "FINGRAFO.DAT ist eine Verknüpfung, die im Kreis verweist.";
+    }
+    void unusableLessonFileIsReportedWithItsCause()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f(static_cast<Fixture::LessonFile>(kind));
+        const auto& boxes = f.services.dialogs.boxes;
+        QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].text, text);
+        QCOMPARE(boxes[0].title, f.dir.path() + "/FINGRAFO.DAT");
+    }
+
     void missingLessonFileIsReportedAndTheWindowOpens()
     {
         Fixture f(Fixture::LessonFile::missing);
@@ -103,11 +130,12 @@ private slots:
         f.showWindow();
         TrainerWindow& w = f.w();
         auto& dialogs = f.services.dialogs;
-        w.state.demoRunning = true;
+        w.engine.startDemo();
+        QVERIFY(w.state.demoRunning);
         QTest::keyClick(w.control(32), Qt::Key_Escape);
         QVERIFY(dialogs.boxes.empty());
-        // The engine's stopDemo clears the flag; once the demo is over Esc asks.
-        w.state.demoRunning = false;
+        // Esc itself ended the demo; the next one asks.
+        QVERIFY(!w.state.demoRunning);
 
         dialogs.answers = { platform::answer::No };
         QTest::keyClick(w.control(32), Qt::Key_Escape);
@@ -123,6 +151,49 @@ private slots:
         QCOMPARE(int(dialogs.boxes.size()), 2);
         QVERIFY(!w.isVisible());
         QCOMPARE(f.services.help.closed, std::vector<QString> { QStringLiteral("FINGRAFO.HLP") });
+    }
+
+    // A menu bar left with Esc keeps the focus when the window had no other focus widget; the
+    // keys typed afterwards are the window's commands again.
+    void keysWorkAgainAfterTheMenuBarWasLeft()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.activateWindow();
+        w.menuBar()->setFocus();
+        QVERIFY(!w.menuBar()->activeAction());
+        f.services.dialogs.answers = { platform::answer::No };
+        QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+        QCOMPARE(int(f.services.dialogs.boxes.size()), 1);
+        QTest::keyClick(w.menuBar(), Qt::Key_F1);
+        QCOMPARE(f.services.help.calls.size(), size_t(1));
+    }
+
+    // The Shift state belongs to the key event: the live state may already be the next key's.
+    void shiftComesFromTheKeyEvent()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        QTest::keyClick(w.control(32), Qt::Key_B, Qt::ShiftModifier);
+        QVERIFY(w.state.shiftHeld);
+        QTest::keyClick(w.control(32), Qt::Key_B);
+        QVERIFY(!w.state.shiftHeld);
+    }
+
+    void failedLessonSaveAtQuitIsReported()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.state.settingsPath = f.dir.filePath(QStringLiteral("fehlt/FINGRAFO.INI"));
+        f.services.dialogs.answers = { platform::answer::Yes };
+        w.command(502);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(int(f.services.dialogs.boxes.size()), 2);
+        QVERIFY(f.services.dialogs.boxes[1].text.startsWith(
+            QStringLiteral("Die Nummer der Lektion konnte nicht gespeichert werden:")));
     }
 
     void quittingKeepsTheLessonOnlyInTheLessonMethod_data()
@@ -166,6 +237,8 @@ private slots:
         QCOMPARE(boxes[0].beepBefore, 40);
         QVERIFY(w.isVisible());
         QVERIFY(f.services.help.closed.empty());
+        // "Ja" ended the exercise, the window stays.
+        QVERIFY(!w.state.exerciseRunning);
     }
 
     void menuHintStopsTheTextAndClosingRestoresIt()
@@ -237,6 +310,8 @@ private slots:
         QCOMPARE(w.timerInterval(100), 250);
         w.startTimer(TimerId::runningText, -40); // never faster than the platform's 10 ms
         QCOMPARE(w.timerInterval(100), 10);
+        w.startTimer(TimerId::runningText, 100);
+        QVERIFY(w.timerActive(100));
         w.stopTimer(TimerId::runningText);
         QVERIFY(!w.timerActive(100));
         f.services.clock.dateTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5));
@@ -271,6 +346,8 @@ private slots:
         QTest::keyClick(space, Qt::Key_Space);
         QTest::keyClick(space, Qt::Key_Return);
         QCOMPARE(clicks.count(), 0);
+        // Space prepared an exercise; F1 follows a moment later.
+        QTest::qWait(300);
         QTest::keyClick(space, Qt::Key_F1);
         QCOMPARE(f.services.help.calls.size(), size_t(1));
         QCOMPARE(f.services.help.calls[0], std::make_pair(QStringLiteral("FINGRAFO.HLP"), 201));
@@ -307,6 +384,39 @@ private slots:
         QCOMPARE(calls[0], std::make_pair(file, context));
     }
 
+    // The help window stays open beside the program; the running text rests until the
+    // learner is back at the main window.
+    void helpPausesTheExerciseUntilTheWindowIsActiveAgain_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("index (F1)") << 541;
+        QTest::newRow("introduction") << 547;
+        QTest::newRow("correspondence") << 543;
+        QTest::newRow("typing tips") << 544;
+    }
+    void helpPausesTheExerciseUntilTheWindowIsActiveAgain()
+    {
+        QFETCH(int, command);
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.state.exerciseRunning = true;
+        w.startTimer(TimerId::runningText, 100);
+        w.command(command);
+        QVERIFY(!w.timerActive(100));
+
+        QWidget helpStandIn;
+        helpStandIn.show();
+        helpStandIn.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&helpStandIn));
+        QVERIFY(!w.timerActive(100));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.timerActive(100));
+    }
+
     void keyboardSettingsTryTheDesktopsInTurn()
     {
         Fixture f;
@@ -325,8 +435,8 @@ private slots:
     void statusFields()
     {
         QCOMPARE(StatusLine::dateText(QDate(1994, 9, 5)), QStringLiteral("Mo, 5.9.94  "));
-        QCOMPARE(StatusLine::dateText(QDate(2000, 12, 31)), QStringLiteral("So, 31.12.100  "));
-        QCOMPARE(StatusLine::dateText(QDate(2026, 1, 3)), QStringLiteral("Sa, 3.1.126  "));
+        QCOMPARE(StatusLine::dateText(QDate(2000, 12, 31)), QStringLiteral("So, 31.12.00  "));
+        QCOMPARE(StatusLine::dateText(QDate(2026, 1, 3)), QStringLiteral("Sa, 3.1.26  "));
 
         Fixture f;
         f.services.clock.dateTime = QDateTime(QDate(1994, 9, 5), QTime(9, 5));
@@ -358,8 +468,18 @@ private slots:
         auto* key = qobject_cast<QPushButton*>(w.control('f'));
         w.setKeyHighlight('f', true);
         QVERIFY(key->isDown());
+        // A key released at once (no click sound held it) is still seen for a few frames,
+        // then goes up by itself; pressed again meanwhile, it stays down.
         w.setKeyHighlight('f', false);
-        QVERIFY(!key->isDown());
+        QVERIFY(key->isDown());
+        QTRY_VERIFY(!key->isDown());
+        w.setKeyHighlight('f', true);
+        w.setKeyHighlight('f', false);
+        w.setKeyHighlight('f', true);
+        QTest::qWait(200);
+        QVERIFY(key->isDown());
+        w.setKeyHighlight('f', false);
+        QTRY_VERIFY(!key->isDown());
         w.setKeyHighlight(999, true); // no such control: nothing happens
 
         const QString text = QStringLiteral("\u00BBHallo");

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(rig.text(302), QStringLiteral("1"));
         QCOMPARE(rig.text(303), QStringLiteral("50 %"));
         QCOMPARE(rig.text(401), QStringLiteral("x"));
-        QVERIFY(!qobject_cast<QPushButton*>(rig.w().control('x'))->isDown());
+        QTRY_VERIFY(!qobject_cast<QPushButton*>(rig.w().control('x'))->isDown());
         while (rig.ex().nextPart == 2)
             rig.typeExpected();
         QVERIFY(rig.lastBox().startsWith("Jetzt kommt der zweite Teil der 1. Lektion!"));

@@ -196,6 +196,30 @@ private slots:
         QVERIFY(services.dialogs.boxes.empty());
     }
 
+    // Storing copies other lessons whole and writes only into a helper file of its own: a
+    // planted link under the helper's name is replaced, its target left alone.
+    void storingCopiesLongLinesAndFollowsNoPlantedLink()
+    {
+        platform::ScriptedServices services;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("FINGRAFO.DAT");
+        const QString victim = dir.filePath("fremd.txt");
+        QVERIFY(writeFile(victim, "fremd"));
+        QVERIFY(QFile::link(victim, dir.filePath(lessonTempFileName)));
+        const QByteArray longLine(lessonLineRoom + 500, 'x');
+        QByteArray course;
+        for (int n = 1; n <= 21; ++n)
+            course += recordLines("#LEKTION " + QByteArray::number(n), "d", n == 20 ? longLine : "a", "b");
+        QVERIFY(writeFile(path, course + trailer));
+        QCOMPARE(storeOwnLesson(path, 22, "neu", "auch"), StoreResult::stored);
+        const QByteArray stored = readFile(path);
+        QVERIFY(stored.startsWith(course));
+        QCOMPARE(readFile(victim), QByteArray("fremd"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(dir.filePath(lessonTempFileName)));
+        QVERIFY(services.dialogs.boxes.empty());
+    }
+
     void fixedLessonsOpenNoFile()
     {
         platform::ScriptedServices services;

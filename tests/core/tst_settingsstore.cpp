@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -185,6 +186,48 @@ private slots:
         Settings back;
         loadSettings(back, path());
         QCOMPARE(back.clickWav, s.clickWav);
+    }
+
+    // Values the program cannot use give the default; the edges that work are kept.
+    void unusableValuesGiveTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::newRow("click mode 99") << QByteArray("[Ton]\r\nKlick=99\r\n") << "click" << 1;
+        QTest::newRow("click mode 0") << QByteArray("[Ton]\r\nKlick=0\r\n") << "click" << 1;
+        QTest::newRow("click mode 5") << QByteArray("[Ton]\r\nKlick=5\r\n") << "click" << 5;
+        QTest::newRow("pitch 0") << QByteArray("[Ton]\r\nTonHoehe=0\r\n") << "pitch" << 70;
+        QTest::newRow("pitch 300") << QByteArray("[Ton]\r\nTonHoehe=300\r\n") << "pitch" << 70;
+        QTest::newRow("pitch 84") << QByteArray("[Ton]\r\nTonHoehe=84\r\n") << "pitch" << 84;
+        QTest::newRow("text font 1 px") << QByteArray("[Schrift]\r\nLGroesse=1\r\n") << "running" << 30;
+        QTest::newRow("text font 5000 px") << QByteArray("[Schrift]\r\nLGroesse=5000\r\n") << "running" << 30;
+        QTest::newRow("text font cell -24") << QByteArray("[Schrift]\r\nLGroesse=-24\r\n") << "running" << -24;
+        QTest::newRow("key font -5000") << QByteArray("[Schrift]\r\nTGroesse=-5000\r\n") << "keys" << 10;
+        QTest::newRow("key font default 0") << QByteArray("[Schrift]\r\nTGroesse=0\r\n") << "keys" << 0;
+        QTest::newRow("cursor 0") << QByteArray("[Allgem]\r\nCursor=0\r\n") << "cursor" << 187;
+        QTest::newRow("cursor 300") << QByteArray("[Allgem]\r\nCursor=300\r\n") << "cursor" << 187;
+        QTest::newRow("lesson 0") << QByteArray("[Lektion]\r\n*=0\r\n") << "lesson" << 1;
+        QTest::newRow("lesson 101") << QByteArray("[Lektion]\r\n*=101\r\n") << "lesson" << 1;
+        QTest::newRow("lesson 100") << QByteArray("[Lektion]\r\n*=100\r\n") << "lesson" << 100;
+    }
+    void unusableValuesGiveTheDefault()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        writeAll(path(), file);
+        Settings s;
+        loadSettings(s, path());
+        const std::map<QString, int> read {
+            { "click", s.configuredClickMode },
+            { "pitch", s.clickPitch },
+            { "running", s.runningFontSize },
+            { "keys", s.keyboardFontSize },
+            { "cursor", s.cursorChar },
+            { "lesson", readLessonNumber(QString(), path()) },
+        };
+        QCOMPARE(read.at(field), value);
     }
 
     void saveAndReload()

@@ -86,9 +86,10 @@ private slots:
         QCOMPARE(rig.state.ex.nextPart, uint8_t(3));
         QCOMPARE(rig.state.ex.seriesCorrect, 1);
         QCOMPARE(rig.state.ex.seriesWrong, 3);
-        // With every key advancing, the position of an error counts the wrong keystrokes too.
-        QCOMPARE(rig.state.ex.errorList[1], int16_t(1));
-        QCOMPARE(rig.state.ex.errorList[2], int16_t(3));
+        // With every key advancing, the position of an error counts the wrong keystrokes too:
+        // "j" stood for the "a" at 0, "x" for the "d" at 2.
+        QCOMPARE(rig.state.ex.errorList[1], int16_t(0));
+        QCOMPARE(rig.state.ex.errorList[2], int16_t(2));
     }
 
     void shiftGivesCapitalsAndUmlauts_data()
@@ -184,6 +185,24 @@ private slots:
         QCOMPARE(rig.host.controlText(304), QStringLiteral("60"));
         // The keystroke right after the pause is timed without it.
         QCOMPARE(rig.state.ex.keyTally['s'].averageTime, 750); // 1000 ms each, as without a pause
+    }
+
+    // A wrong key right after a pause ends the pause too: the next key is not timed with it
+    // subtracted a second time.
+    void pauseBeforeAWrongKeyCountsOnce()
+    {
+        EngineRig rig;
+        startLesson(rig, "asdfasdfasdf");
+        ClockAdvancingDialogs dialogs(rig.services.dialogs, rig.services.clock);
+        dialogs.title = QStringLiteral("PAUSE");
+        dialogs.advanceMs = 50000;
+        for (int i = 0; i < 5; ++i)
+            rig.typeExpected(1000);
+        rig.press(140);
+        rig.press('j', false, 1000);
+        rig.typeExpected(1000);
+        // "s" is timed as if there had been no pause: mean 500 after its first hit, then 1000 ms.
+        QCOMPARE(rig.state.ex.keyTally['s'].averageTime, 667);
     }
 
     void idleKeyIsShownAndBlankStarts()

@@ -280,8 +280,14 @@ private slots:
     void idleRedrawDoesNotStartTheFeed()
     {
         EngineRig rig;
+        rig.state.settings.autoTempo = true;
+        rig.host.setControlText(305, QStringLiteral("60"));
         rig.press('k');
         QVERIFY(!rig.host.timerRunning(100));
+        // Nor does it show a tempo adapted to the idle strip.
+        rig.host.charWidth = 10;
+        rig.engine.drawRunningText(QByteArray(10, 'a'));
+        QCOMPARE(rig.host.controlText(305), QStringLiteral("60"));
     }
 
     void pauseClockStopsAndRestarts()

@@ -169,6 +169,34 @@ private slots:
         QCOMPARE(readAll(path()), QByteArray("[A]\nk=1\nj=2\n"));
     }
 
+    // A line of nothing but CRs neither decides the line end nor loses its bytes.
+    void lineOfCarriageReturnsIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("line feeds") << QByteArray("[A]\n\r\nk=1\n") << QByteArray("[A]\n\r\nk=2\n");
+        QTest::newRow("two CRs, line feeds") << QByteArray("[A]\n\r\r\nk=1\n") << QByteArray("[A]\n\r\r\nk=2\n");
+        QTest::newRow("CR LF") << QByteArray("[A]\r\n\r\r\nk=1\r\n") << QByteArray("[A]\r\n\r\r\nk=2\r\n");
+    }
+    void lineOfCarriageReturnsIsKept()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        writeAll(path(), before);
+        QVERIFY(writeIniString("A", "k", "2", path()));
+        QCOMPARE(readAll(path()), after);
+    }
+
+    // A helper file left by a save cut short is replaced by the next one, never piled up.
+    void staleHelperFileIsReplaced()
+    {
+        writeAll(path(), "[A]\r\nk=1\r\n");
+        writeAll(path() + ".~tmp", "[A]\r\nhalb");
+        QVERIFY(writeIniString("A", "k", "2", path()));
+        QCOMPARE(readAll(path()), QByteArray("[A]\r\nk=2\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("TEST.INI") });
+    }
+
     void refusedWritesLeaveTheFile_data()
     {
         QTest::addColumn<QByteArray>("section");

@@ -1,5 +1,6 @@
 #include "trainer/app/KeyCommandFilter.h"
 
+#include "platform/Keyboard.h"
 #include "platform/KeyTranslator.h"
 #include "platform/Keyboard.h"
 
@@ -38,33 +39,27 @@ int keyIdentity(const QKeyEvent& key)
 }
 } // namespace
 
+bool KeyCommandFilter::walkingMenuBar(QObject* object)
+{
+    auto* bar = qobject_cast<QMenuBar*>(object);
+    return bar && bar->activeAction() != nullptr;
+}
+
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyRelease && belongsToMainWindow(watched)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        platform::keyReleased(keyIdentity(*key), key->isAutoRepeat());
-        if (release && !key->isAutoRepeat()) {
-            const auto id = platform::translateKey(
-                { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
-            if (id)
-                release(*id);
-        }
-        return false;
-    }
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
         return false;
     if (!belongsToMainWindow(watched))
         return false;
-    // After Alt the menu bar walks its items with the keyboard, as a menu loop would. When the
-    // walk ends the bar keeps the focus (the window has no other widget to give it back to), but
-    // then no item is active and the keys belong to the window again.
-    auto* bar = qobject_cast<QMenuBar*>(watched);
-    if (!bar)
-        bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
-    if (bar && bar->activeAction())
-        return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyRelease)
+        platform::keyReleased(keyIdentity(*key), key->isAutoRepeat());
+    // After Alt the menu bar walks its items with the keyboard, as a menu loop would. A bar that
+    // has left that walk may still hold the focus (the window has no other focus widget to hand
+    // it back to): its keys are the window's again.
+    if (walkingMenuBar(watched) || walkingMenuBar(QApplication::focusWidget()))
+        return false;
     const auto id = platform::translateKey(
         { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
     if (type == QEvent::KeyPress)
@@ -73,6 +68,14 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
                         << "->" << Qt::dec << id.value_or(-1);
     if (!id)
         return false;
+    if (type == QEvent::KeyRelease) {
+        // The instruments stop their note on the real release.
+        if (release && !key->isAutoRepeat())
+            release(*id);
+        // A key shown down a little longer than it was held must not reach a button as its
+        // release: that would click it.
+        return true;
+    }
     if (type == QEvent::ShortcutOverride) {
         // Claim the key so no shortcut takes it; the key press follows.
         event->accept();
@@ -81,6 +84,8 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
     // A key held after an idle keystroke clicks once: its repeats are dropped until it is up.
     if (!platform::acceptKeyPress(keyIdentity(*key), key->isAutoRepeat()))
         return true;
+    platform::setEventShift(key->modifiers().testFlag(Qt::ShiftModifier));
     command(*id);
+    platform::setEventShift(std::nullopt);
     return true;
 }

@@ -18,6 +18,7 @@ protected:
 
 private:
     bool belongsToMainWindow(QObject* watched) const;
+    static bool walkingMenuBar(QObject* object);
 
     QWidget& mainWindow;
     std::function<void(int)> command;

@@ -1,5 +1,7 @@
 #include "trainer/app/KeyboardGeometry.h"
 
+#include <algorithm>
+
 #include "trainer/core/Ids.h"
 
 #include <cstdlib>
@@ -48,6 +50,20 @@ const ControlPlace* KeyboardGeometry::find(int id) const
         if (c.id == id)
             return &c;
     return nullptr;
+}
+
+int fittingScreenWidth(const QSize& available, int decoration)
+{
+    // The layout is as wide as the area unless its height (0.64 of the width) would not fit;
+    // on 4:3 and 5:4 screens the width always rules.
+    int w = available.width();
+    const int room = available.height() - decoration;
+    if (room > 0 && mulDiv(w, 64, 100) > room) {
+        w = room * 100 / 64;
+        while (w > 1 && mulDiv(w, 64, 100) > room)
+            --w;
+    }
+    return std::max(w, 1);
 }
 
 KeyboardGeometry keyboardGeometry(int w)

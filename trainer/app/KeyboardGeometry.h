@@ -29,3 +29,7 @@ struct KeyboardGeometry {
 int mulDiv(int a, int b, int c);
 
 KeyboardGeometry keyboardGeometry(int screenWidth);
+
+// The width to lay the window out for so that it, its title bar (decoration) and so its status
+// line fit into the available screen area.
+int fittingScreenWidth(const QSize& available, int decoration);

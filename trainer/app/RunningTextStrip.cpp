@@ -19,8 +19,12 @@ void RunningTextStrip::paintText(
     const QSize size = contentsRect().size();
     if (size.isEmpty())
         return;
-    if (picture.size() != size)
-        picture = QPixmap(size);
+    // Drawn at the screen's own pixel density, so the text stays crisp on a scaled desktop.
+    const qreal ratio = devicePixelRatioF();
+    if (picture.deviceIndependentSize().toSize() != size || picture.devicePixelRatio() != ratio) {
+        picture = QPixmap(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+    }
     {
         QPainter p(&picture);
         p.setPen(Qt::black);

@@ -36,7 +36,7 @@ QString StatusLine::dateText(const QDate& date)
         .arg(QLatin1String(days[date.dayOfWeek() % 7]))
         .arg(date.day())
         .arg(date.month())
-        .arg(date.year() - 1900);
+        .arg(twoDigits(date.year() % 100));
 }
 
 QString StatusLine::clockText(const QTime& time)
@@ -48,7 +48,9 @@ QString StatusLine::clockText(const QTime& time)
 QPixmap StatusLine::buildStrip() const
 {
     const int w = width();
-    QPixmap strip(w, height);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap strip(QSize(w, height) * ratio);
+    strip.setDevicePixelRatio(ratio);
     strip.fill(QColor(192, 192, 192));
     QPainter p(&strip);
     if (!edges.isNull()) {

@@ -25,13 +25,25 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-int screenWidthFor(const QWidget& w)
+// How long a pressed key is shown down at the least (a few frames).
+constexpr qint64 minimumKeyDownMs = 80;
+
+// Room left for the title bar the desktop puts above the window.
+constexpr int titleBarAllowance = 40;
+
+QRect availableAreaFor(const QWidget& w)
 {
     const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 1024;
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -45,7 +57,8 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     checkLessonFile();
 
     // The on-screen keyboard, the fields and the menu; the window spans the screen's width.
-    const KeyboardGeometry geometry = keyboardGeometry(screenWidthFor(*this));
+    const QRect area = availableAreaFor(*this);
+    const KeyboardGeometry geometry = keyboardGeometry(fittingScreenWidth(area.size(), titleBarAllowance));
     client = new QWidget(this);
     client->setAttribute(Qt::WA_OpaquePaintEvent);
     client->installEventFilter(this);
@@ -54,7 +67,7 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     statusLine = new StatusLine(client);
     menu = std::make_unique<MainMenu>(*menuBar(), *this);
     connectMenu();
-    move(0, 0);
+    move(area.topLeft());
     resize(geometry.windowSize);
 
     // Started from the event loop so that opening the audio device never holds up the first
@@ -104,9 +117,30 @@ void TrainerWindow::buildPaths(const QString& programDir)
 
 void TrainerWindow::checkLessonFile()
 {
-    QFile lessons(state.lessonFilePath);
-    if (lessons.open(QIODevice::ReadOnly))
+    const QByteArray encoded = QFile::encodeName(state.lessonFilePath);
+    struct stat info {};
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+    const int openError = fd < 0 ? errno : 0;
+    const bool isDirectory = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    if (fd >= 0 && !isDirectory)
         return;
+    // A file that is there but cannot be used is named with its real cause.
+    QString cause;
+    if (isDirectory)
+        cause = QStringLiteral("FINGRAFO.DAT ist ein Verzeichnis, keine Datei.");
+    else if (openError == ELOOP)
+        cause = QStringLiteral("FINGRAFO.DAT ist eine Verknüpfung, die im Kreis verweist.");
+    else if (openError == EACCES || openError == EPERM)
+        cause = QStringLiteral("Keine Berechtigung, die Datei FINGRAFO.DAT zu lesen.");
+    else if (openError != ENOENT && openError != ENOTDIR)
+        cause = QStringLiteral("Die Datei FINGRAFO.DAT kann nicht gelesen werden: %1").arg(QString::fromLocal8Bit(std::strerror(openError)));
+    if (!cause.isEmpty()) {
+        beepMessageBox(state.settings.messageSounds, 20, this, cause, state.lessonFilePath,
+            platform::mb::Ok | platform::mb::IconStop);
+        return;
+    }
     MessageText& m = messageText();
     m.clear();
     m.append(QStringLiteral("Kann die Datei FINGRAFO.DAT nicht finden! FINGRAFO.DAT muß sich im gleichem "))
@@ -122,10 +156,25 @@ void TrainerWindow::checkLessonFile()
 void TrainerWindow::setupWindow()
 {
     // Desktops without a window menu get the information item in the window's context menu.
-    client->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The exercise rests while that menu is open, as with the menu bar.
+    client->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* about = new QAction(QStringLiteral("&Über den TASTAVOX ..."), client);
     connect(about, &QAction::triggered, this, [this] { command(CommandId::about); });
     client->addAction(about);
+    connect(client, &QWidget::customContextMenuRequested, this, [this, about](const QPoint& at) {
+        router.menuOpened();
+        if (state.demoRunning)
+            engine.stopDemo();
+        const bool resting = state.exerciseRunning;
+        if (resting)
+            engine.pauseClock(PauseEdge::begin);
+        QMenu popup(client);
+        popup.addAction(about);
+        // The information dialog runs from inside exec(), still resting.
+        popup.exec(client->mapToGlobal(at));
+        if (resting)
+            engine.pauseClock(PauseEdge::end);
+    });
 
     setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
     setControlText(ControlId::lessonField, QString::number(state.lessonNumber));
@@ -175,10 +224,33 @@ void TrainerWindow::connectMenu()
 
 void TrainerWindow::command(int id)
 {
-    if (id >= firstKeyCommand && id <= lastKeyCommand)
+    if (id >= firstKeyCommand && id <= lastKeyCommand) {
+        endPauseWhileAway();
         engine.defCommandProc(id);
+    }
     else
         router.dispatch(id);
+}
+
+void TrainerWindow::pauseWhileAway()
+{
+    if (!state.exerciseRunning || pausedWhileAway)
+        return;
+    pausedWhileAway = true;
+    engine.pauseClock(PauseEdge::begin);
+}
+
+void TrainerWindow::endPauseWhileAway()
+{
+    if (std::exchange(pausedWhileAway, false))
+        engine.pauseClock(PauseEdge::end);
+}
+
+void TrainerWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        endPauseWhileAway();
+    QMainWindow::changeEvent(event);
 }
 
 void TrainerWindow::closeConfirmedWindow()
@@ -251,8 +323,11 @@ void TrainerWindow::done()
         return;
     timers.stopAll();
     platform::services().help->close(QStringLiteral("FINGRAFO.HLP"));
-    if (state.method == TrainingMethod::lessons)
-        (void)saveLessonNumber(state); // reported by the store; closing goes on regardless
+    // Closing goes on regardless; the learner only hears where to start next time.
+    if (state.method == TrainingMethod::lessons && !saveLessonNumber(state))
+        beepMessageBox(state.settings.messageSounds, 20, this,
+            QStringLiteral("Die Nummer der Lektion konnte nicht gespeichert werden:\r%1").arg(state.settingsPath),
+            QStringLiteral("Fehler"), platform::mb::Ok | platform::mb::IconStop);
 }
 
 // ---- painting ----
@@ -343,11 +418,28 @@ QString TrainerWindow::controlText(int id) const
 
 void TrainerWindow::setKeyHighlight(int id, bool pressed)
 {
-    if (QPushButton* b = keyboard->button(id)) {
-        b->setDown(pressed);
-        // Painted now: the key must look pressed while a click sound blocks the loop.
-        b->repaint();
+    QPushButton* b = keyboard->button(id);
+    if (!b)
+        return;
+    KeyDown& down = keysDown[id];
+    ++down.presses;
+    if (pressed) {
+        down.since.start();
     }
+    else if (down.since.isValid() && down.since.elapsed() < minimumKeyDownMs) {
+        // Without a click to hold it the key would be up before it was ever seen: it stays down
+        // for a few frames, unless it is pressed again meanwhile.
+        QTimer::singleShot(int(minimumKeyDownMs - down.since.elapsed()), b, [this, b, id, presses = down.presses] {
+            if (keysDown[id].presses != presses)
+                return;
+            b->setDown(false);
+            b->repaint();
+        });
+        return;
+    }
+    b->setDown(pressed);
+    // Painted now: the key must look pressed while a click sound blocks the loop.
+    b->repaint();
 }
 
 void TrainerWindow::startTimer(TimerId id, int periodMs)

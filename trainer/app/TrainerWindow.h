@@ -19,6 +19,7 @@
 #include "trainer/exercise/ExerciseView.h"
 
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMainWindow>
 #include <map>
@@ -60,6 +61,9 @@ public:
     bool canClose();
     // Closes the window after canClose() said yes.
     void closeConfirmedWindow();
+    // A window of its own (help) takes the learner away: the exercise rests until the main
+    // window is active again or a key reaches it.
+    void pauseWhileAway();
     // The settings dialogs changed fonts or colours: rebuild and apply them.
     void applyAppearance() override;
     const QFont& runningTextFont() const { return runningFont; }
@@ -87,6 +91,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,6 +103,7 @@ private:
     void onFirstPaint();
     void onChildClicked();
     void done();
+    void endPauseWhileAway();
 
     QWidget* client = nullptr;
     std::unique_ptr<ScreenKeyboard> keyboard;
@@ -106,6 +112,11 @@ private:
     StatusLine* statusLine = nullptr;
     KeyCommandFilter* keyFilter = nullptr;
     WindowTimers timers { *this, [this](int id) { onTimer(id); } };
+    struct KeyDown {
+        QElapsedTimer since;
+        unsigned presses = 0; // a release waiting for the minimum time is void once this changes
+    };
+    std::map<int, KeyDown> keysDown;
 
     QFont runningFont;
     QFont keysFont;
@@ -115,4 +126,5 @@ private:
     bool painted = false;
     bool closeConfirmed = false;
     bool doneRun = false;
+    bool pausedWhileAway = false;
 };

@@ -32,10 +32,10 @@ void WindowCommands::registerCommands(CommandRouter& router)
     router.add(CommandId::demo, [&w] { w.engine.startDemo(); });
     router.add(CommandId::saveSettings, [this] { saveSettingsCommand(); });
     router.add(CommandId::systemKeyboard, [] { startKeyboardSettings(); });
-    router.add(CommandId::helpIndex, [this] { showHelp(201, true); });
-    router.add(CommandId::helpIntroduction, [this] { showHelp(202, true); });
-    router.add(CommandId::helpCorrespondence, [this] { showHelp(203, false); });
-    router.add(CommandId::helpTips, [this] { showHelp(204, false); });
+    router.add(CommandId::helpIndex, [this] { showHelp(201); });
+    router.add(CommandId::helpIntroduction, [this] { showHelp(202); });
+    router.add(CommandId::helpCorrespondence, [this] { showHelp(203); });
+    router.add(CommandId::helpTips, [this] { showHelp(204); });
     router.add(CommandId::helpUsage, [&w] {
         if (!w.state.exerciseRunning)
             platform::services().help->showContents(QStringLiteral("WINHELP.HLP"));
@@ -43,13 +43,12 @@ void WindowCommands::registerCommands(CommandRouter& router)
     router.add(CommandId::about, [&w] { w.engine.hooks.showUserDialog(); });
 }
 
-void WindowCommands::showHelp(int context, bool pausing)
+void WindowCommands::showHelp(int context)
 {
-    if (pausing)
-        window.engine.pauseClock(PauseEdge::begin);
+    // The help window stays open beside the program: the exercise rests until the learner
+    // comes back to the main window.
+    window.pauseWhileAway();
     platform::services().help->showTopic(trainerHelp, context);
-    if (pausing)
-        window.engine.pauseClock(PauseEdge::end);
 }
 
 void WindowCommands::saveSettingsCommand()

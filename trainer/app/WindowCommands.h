@@ -10,7 +10,7 @@ public:
     void registerCommands(CommandRouter& router);
 
 private:
-    void showHelp(int context, bool pausing);
+    void showHelp(int context);
     void saveSettingsCommand();
 
     TrainerWindow& window;

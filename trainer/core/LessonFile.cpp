@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,8 +44,10 @@ FileHandle openFile(const QString& path, const char* mode)
 // reads line by line. Past the end every line is empty.
 class LineReader {
 public:
-    explicit LineReader(std::FILE* source)
+    // room: the characters of a line that are kept; the rest of the line is skipped.
+    explicit LineReader(std::FILE* source, qsizetype room = lessonLineRoom)
         : file(source)
+        , room(room)
     {
     }
 
@@ -60,7 +64,7 @@ public:
             }
             if (c == '\n')
                 break;
-            if (line.size() < lessonLineRoom)
+            if (line.size() < room)
                 line.append(char(c));
         }
         if (c == EOF && std::ferror(file) && !readError)
@@ -91,6 +95,7 @@ public:
 
 private:
     std::FILE* file;
+    qsizetype room;
 };
 
 bool isHeaderLine(const QByteArray& line)
@@ -274,7 +279,18 @@ StoreResult storeOwnLesson(
             lessonFilePath);
         return StoreResult::failed;
     }
-    FileHandle target = openFile(temporaryPath, "wb");
+    // The helper file is always made new: a stale one (or anything planted under its name) is
+    // removed, never written through, and no link is followed.
+    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
+    ::unlink(temporaryName.constData());
+    const int targetFd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    FileHandle target(targetFd >= 0 ? ::fdopen(targetFd, "wb") : nullptr);
+    if (!target && targetFd >= 0) {
+        const int fdopenError = errno;
+        ::close(targetFd);
+        ::unlink(temporaryName.constData());
+        errno = fdopenError;
+    }
     if (!target) {
         reportFailure(owner, QStringLiteral("Die Hilfsdatei zum Speichern kann nicht angelegt werden:"), temporaryPath,
             errno, lessonFilePath);
@@ -286,7 +302,8 @@ StoreResult storeOwnLesson(
         std::remove(QFile::encodeName(temporaryPath).constData());
     };
 
-    LineReader reader(source.get());
+    // Other lessons' lines are copied whole, however long they are.
+    LineReader reader(source.get(), std::numeric_limits<qsizetype>::max());
     TemporaryWriter writer(target.get());
     for (qint64 i = 0; i < firstLineOf(n - 1); ++i)
         writer.write(reader.next());

@@ -41,6 +41,26 @@ uint8_t readByte(const IniDocument& doc, const char* section, const char* key, u
     return static_cast<uint8_t>(doc.readInt(section, key, fallback));
 }
 
+// A number that only makes sense within lowest ... highest; anything else from an edited or
+// damaged file gives the default, so the bad value is never shown, used or saved again.
+int32_t readRanged(const IniDocument& doc, const char* section, const char* key, int32_t fallback, int32_t lowest,
+    int32_t highest)
+{
+    const int32_t value = doc.readInt(section, key, fallback);
+    return value >= lowest && value <= highest ? value : fallback;
+}
+
+// A font height: 0 for the default size, a character height (positive) or a cell height
+// (negative) a window can still show.
+int16_t readFontHeight(const IniDocument& doc, const char* section, const char* key, int16_t fallback)
+{
+    constexpr int smallest = 6;
+    constexpr int largest = 200;
+    const int32_t value = doc.readInt(section, key, fallback);
+    const int32_t size = value < 0 ? -value : value;
+    return value == 0 || (size >= smallest && size <= largest) ? static_cast<int16_t>(value) : fallback;
+}
+
 // A number written as the whole value (sign and digits only); colours are stored so, and a
 // half-readable value would give a wrong colour rather than the default.
 int32_t readStrictLong(const IniDocument& doc, const QByteArray& section, const QByteArray& key, int32_t fallback)
@@ -141,10 +161,8 @@ void loadSettings(Settings& s, const QString& path)
     s.messageSounds = readFlag(doc, "Ton", "Msg", d.messageSounds);
     s.errorSound = readFlag(doc, "Ton", "Fehler", d.errorSound);
     s.keyClicks = readFlag(doc, "Ton", "Tasten", d.keyClicks);
-    // Any other mode would answer every keystroke with a message box.
-    const int clickMode = doc.readInt("Ton", "Klick", d.configuredClickMode);
-    s.configuredClickMode = clickMode >= 1 && clickMode <= 5 ? uint8_t(clickMode) : d.configuredClickMode;
-    s.clickPitch = readShort(doc, "Ton", "TonHoehe", d.clickPitch);
+    s.configuredClickMode = static_cast<uint8_t>(readRanged(doc, "Ton", "Klick", d.configuredClickMode, 1, 5));
+    s.clickPitch = static_cast<int16_t>(readRanged(doc, "Ton", "TonHoehe", d.clickPitch, 1, 84));
     s.clickWav = doc.readString("Ton", "Wav", d.clickWav, pathBuffer);
     s.metronome = readFlag(doc, "Ton", "Taktgeber", d.metronome);
 
@@ -156,11 +174,11 @@ void loadSettings(Settings& s, const QString& path)
     s.autoTempo = readFlag(doc, "Tempo", "Anpassen", d.autoTempo);
 
     s.runningFontName = doc.readString("Schrift", "LName", d.runningFontName, fontNameBuffer);
-    s.runningFontSize = readShort(doc, "Schrift", "LGroesse", d.runningFontSize);
+    s.runningFontSize = readFontHeight(doc, "Schrift", "LGroesse", d.runningFontSize);
     s.runningFontWeight = readShort(doc, "Schrift", "LFett", d.runningFontWeight);
     s.runningFontItalic = readByte(doc, "Schrift", "LKursiv", d.runningFontItalic);
     s.keyboardFontName = doc.readString("Schrift", "TName", d.keyboardFontName, fontNameBuffer);
-    s.keyboardFontSize = readShort(doc, "Schrift", "TGroesse", d.keyboardFontSize);
+    s.keyboardFontSize = readFontHeight(doc, "Schrift", "TGroesse", d.keyboardFontSize);
     s.keyboardFontWeight = readShort(doc, "Schrift", "TFett", d.keyboardFontWeight);
     s.runningTextBackground = readStrictLong(doc, "Schrift", "LBGColor", d.runningTextBackground);
     s.keyboardBackground = readStrictLong(doc, "Schrift", "TColor", d.keyboardBackground);
@@ -172,7 +190,7 @@ void loadSettings(Settings& s, const QString& path)
     s.part4Repeat = readShort(doc, "Aufbau", "4W", d.part4Repeat);
     s.part4Length = readShort(doc, "Aufbau", "4", d.part4Length);
 
-    s.cursorChar = readByte(doc, "Allgem", "Cursor", d.cursorChar);
+    s.cursorChar = static_cast<uint8_t>(readRanged(doc, "Allgem", "Cursor", d.cursorChar, 1, 255));
     s.noWaitForCorrectKey = readFlag(doc, "Allgem", "Immer", d.noWaitForCorrectKey);
 }
 
@@ -229,7 +247,8 @@ bool saveLessonNumber(const TrainerState& state)
 
 int16_t readLessonNumber(const QString& user, const QString& path)
 {
-    return static_cast<int16_t>(readIniInt("Lektion", lessonKey(user), 1, path));
+    const int value = readIniInt("Lektion", lessonKey(user), 1, path);
+    return static_cast<int16_t>(value >= 1 && value <= 100 ? value : 1);
 }
 
 int32_t readIniLong(const QByteArray& section, const QByteArray& key, int32_t fallback, const QString& path)

@@ -114,6 +114,8 @@ bool ExerciseGenerator::prepareExercise()
     }
     else {
         ex.pauseTotal += now - ex.pauseStartTick;
+        // The announcement was read before this part: its first key is timed from here.
+        ex.lastKeyTick = now;
     }
     ex.pauseSinceKey = 0;
     view.setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));

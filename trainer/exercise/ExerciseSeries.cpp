@@ -140,7 +140,9 @@ int ExerciseSeries::drawRunningText(const QByteArray& text)
         ex.adaptiveOffset = int16_t((ex.fillPercent - 50) * 8);
         if (mayRestart)
             restartTimer(settings.tempoPeriod + ex.adaptiveOffset);
-        view.updateControlText(ControlId::tempoField, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
+        // While idle the field shows the tempo that was set, not one adapted to a stray redraw.
+        if (state.exerciseRunning)
+            view.updateControlText(ControlId::tempoField, QString::number(101 - (settings.tempoPeriod + ex.adaptiveOffset) / 10));
     }
     const QColor textColour
         = colourFromRef(settings.runningTextColour == 1 ? int32_t(ex.trafficLight) : settings.runningTextColour);

@@ -97,7 +97,6 @@ void KeystrokeJudge::judgeKeystroke(unsigned char c)
         const int64_t n = tally->exerciseHits + tally->exerciseMisses;
         const int32_t interval = int32_t(now - ex.lastKeyTick - ex.pauseSinceKey);
         tally->averageTime = int32_t(std::llround(double(n * tally->averageTime + interval) / double(n + 1)));
-        ex.pauseSinceKey = 0;
     }
     else {
         ++ex.seriesWrong;
@@ -109,7 +108,8 @@ void KeystrokeJudge::judgeKeystroke(unsigned char c)
         // The list keeps the first 50 wrong keystrokes of parts 1 and 2; further ones are not
         // stored, and the repetition part is long enough to practise them anyway.
         if (state.method == TrainingMethod::lessons && firstOrSecondPart && ex.errorCount <= errorListSlots) {
-            int position = ex.partCorrect + (state.settings.noWaitForCorrectKey ? ex.partWrong : 0);
+            // With every key advancing, the earlier wrong keys count; this one is already in partWrong.
+            int position = ex.partCorrect + (state.settings.noWaitForCorrectKey ? ex.partWrong - 1 : 0);
             if (ex.nextPart == 3)
                 position += secondPartOffset;
             ex.errorList[size_t(ex.errorCount)] = int16_t(position);
@@ -120,7 +120,9 @@ void KeystrokeJudge::judgeKeystroke(unsigned char c)
             ++tally->seriesMisses;
         }
     }
+    // Any key ends the time measured from the previous one, and with it the pause inside it.
     ex.lastKeyTick = now;
+    ex.pauseSinceKey = 0;
     state.points = int16_t(std::clamp<int32_t>(ex.seriesCorrect - 10 * ex.seriesWrong, 0, INT16_MAX));
     showStatistics(now);
 }
