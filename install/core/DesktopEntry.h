@@ -1,5 +1,5 @@
 #pragma once
-// Text of freedesktop desktop entries: values escaped as the Desktop Entry Specification asks
+// Text of freedesktop desktop entries: values escaped as the freedesktop desktop-entry rules ask
 // ("\s", "\n", "\t", "\r", "\\"), arguments of the Exec key quoted by its own rules, and
 // control characters refused, since no escape makes them safe in a launcher line.
 #include <QString>
