@@ -3,7 +3,7 @@
 // Properties: the values that drive timers and lengths stay in their ranges; settings written
 // back read back as they were (when the write succeeds), and a failed write reports false.
 #include "tests/fuzz/FuzzSupport.h"
-#include "trainer/app/Settings.h"
+#include "trainer/core/Settings.h"
 #include "trainer/core/SettingsStore.h"
 
 #include <cstdint>
@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Settings loaded;
     loadSettings(loaded, path);
     FUZZ_CHECK(loaded.tempoPeriod >= 1 && loaded.tempoPeriod <= 1000);
+    // The click file may be a full path and font names are the desktop's: both have more room
+    // than the other texts, but never a line break.
     for (const QByteArray* text : { &loaded.clickWav, &loaded.runningFontName, &loaded.keyboardFontName })
-        FUZZ_CHECK(text->size() <= 39 && !text->contains('\n'));
+        FUZZ_CHECK(text->size() <= 256 && !text->contains('\n'));
 
     // The lesson numbers of the users and the dialog switch come from the same file.
     (void)readLessonNumber(QStringLiteral("Anna"), path);
