@@ -7,10 +7,12 @@
 #include "trainer/lessons/FingerMapWindow.h"
 #include "trainer/lessons/FontColourDialog.h"
 #include "trainer/lessons/LessonEditorDialog.h"
+#include "trainer/extras/studio/MusicStudio.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -195,6 +197,29 @@ private slots:
         QVERIFY(!rig.w().menuBar()->activeAction());
         QTest::keyClick(rig.w().menuBar(), Qt::Key_Space, Qt::NoModifier);
         QVERIFY(rig.w().state.exerciseRunning);
+    }
+
+    void studioKeysPlayWhileTheStudioHasTheFocus()
+    {
+        // Tab and the space bar are piano keys: in the studio they must sound, not move the focus
+        // or press the focused button.
+        WindowRig rig;
+        rig.w().command(CommandId::studio);
+        MusicStudio* studio = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<MusicStudio*>(top); s && s->isVisible())
+                studio = s;
+        QVERIFY(studio);
+        studio->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(studio));
+        QWidget* play = studio->control(600);
+        play->setFocus();
+        QTest::keyPress(play, Qt::Key_Tab);
+        QCOMPARE(static_cast<QLabel*>(studio->control(612))->text(), QStringLiteral("25"));
+        QTest::keyRelease(play, Qt::Key_Tab);
+        QCOMPARE(studio->focusWidget(), play);
+        QTest::keyClick(play, Qt::Key_Space);
+        QVERIFY(!studio->isPlaying());
     }
 
     void lessonEditorLeavesTheLessonItShowed()

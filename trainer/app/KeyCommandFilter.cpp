@@ -1,6 +1,5 @@
 #include "trainer/app/KeyCommandFilter.h"
 
-#include "platform/Keyboard.h"
 #include "platform/KeyTranslator.h"
 #include "platform/Keyboard.h"
 
@@ -20,6 +19,12 @@ KeyCommandFilter::KeyCommandFilter(
     , mainWindow(window)
     , command(std::move(commandHandler))
     , release(std::move(releaseHandler))
+    , repeatGuard([this](int identity, int id) {
+        platform::keyReleased(identity, false);
+        // The instruments stop their note on the real release.
+        if (id != 0 && release)
+            release(id);
+    })
 {
 }
 
@@ -53,36 +58,37 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
     if (!belongsToMainWindow(watched))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (type == QEvent::KeyRelease)
-        platform::keyReleased(keyIdentity(*key), key->isAutoRepeat());
+    const int identity = keyIdentity(*key);
+    bool autoRepeat = key->isAutoRepeat();
+    if (type == QEvent::KeyPress && !autoRepeat)
+        autoRepeat = repeatGuard.pressIsRepeat(identity, key->timestamp());
     // After Alt the menu bar walks its items with the keyboard, as a menu loop would. A bar that
     // has left that walk may still hold the focus (the window has no other focus widget to hand
     // it back to): its keys are the window's again.
-    if (walkingMenuBar(watched) || walkingMenuBar(QApplication::focusWidget()))
-        return false;
+    const bool walking = walkingMenuBar(watched) || walkingMenuBar(QApplication::focusWidget());
     const auto id = platform::translateKey(
         { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
-    if (type == QEvent::KeyPress)
-        qCDebug(keyLog) << "key" << Qt::hex << key->key() << "modifiers" << key->modifiers() << "text" << key->text()
-                        << "scan" << Qt::dec << key->nativeScanCode() << "keysym" << Qt::hex << key->nativeVirtualKey()
-                        << "->" << Qt::dec << id.value_or(-1);
-    if (!id)
-        return false;
+    if (type != QEvent::ShortcutOverride)
+        qCDebug(keyLog) << (type == QEvent::KeyPress ? "key" : "release") << (autoRepeat ? "repeat" : "") << "key"
+                        << Qt::hex << key->key() << "modifiers" << key->modifiers() << "text" << key->text() << "scan"
+                        << Qt::dec << key->nativeScanCode() << "keysym" << Qt::hex << key->nativeVirtualKey() << "->"
+                        << Qt::dec << id.value_or(-1);
     if (type == QEvent::KeyRelease) {
-        // The instruments stop their note on the real release.
-        if (release && !key->isAutoRepeat())
-            release(*id);
+        if (!autoRepeat)
+            repeatGuard.released(identity, walking || !id ? 0 : *id, key->timestamp());
         // A key shown down a little longer than it was held must not reach a button as its
         // release: that would click it.
-        return true;
+        return !walking && id.has_value();
     }
+    if (walking || !id)
+        return false;
     if (type == QEvent::ShortcutOverride) {
         // Claim the key so no shortcut takes it; the key press follows.
         event->accept();
         return true;
     }
     // A key held after an idle keystroke clicks once: its repeats are dropped until it is up.
-    if (!platform::acceptKeyPress(keyIdentity(*key), key->isAutoRepeat()))
+    if (!platform::acceptKeyPress(identity, autoRepeat))
         return true;
     platform::setEventShift(key->modifiers().testFlag(Qt::ShiftModifier));
     command(*id);

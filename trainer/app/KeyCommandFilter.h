@@ -2,6 +2,8 @@
 // Sees every key press of the application before any widget does and turns the keys of the
 // main window into commands, so no key reaches a control as a plain keystroke. Dialogs and
 // open menus get their keys as usual.
+#include "trainer/app/AutoRepeatGuard.h"
+
 #include <QObject>
 #include <functional>
 
@@ -23,4 +25,5 @@ private:
     QWidget& mainWindow;
     std::function<void(int)> command;
     std::function<void(int)> release;
+    AutoRepeatGuard repeatGuard;
 };

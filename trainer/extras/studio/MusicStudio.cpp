@@ -3,6 +3,7 @@
 #include "platform/Codepage.h"
 #include "platform/Desktop.h"
 #include "platform/DialogControls.h"
+#include "platform/KeyTranslator.h"
 #include "platform/Media.h"
 #include "platform/NoteDriver.h"
 #include "platform/Services.h"
@@ -14,10 +15,12 @@
 #include "trainer/exercise/FeatureContext.h"
 #include "trainer/extras/piano/PianoKeys.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -93,6 +96,30 @@ MusicStudio::MusicStudio(FeatureContext& c, QWidget* parent)
     connect(&stepTimer, &QTimer::timeout, this, [this] { playStep(); });
     buildControls();
     showValues();
+    // The studio is where the learner looks while playing: its piano keys must sound and record
+    // even while the dialog has the focus, instead of moving it (Tab) or pressing a button (space).
+    qApp->installEventFilter(this);
+}
+
+bool MusicStudio::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!host || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Alt and Ctrl keep the dialog's mnemonics and shortcuts.
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return QDialog::eventFilter(watched, event);
+    const auto id = platform::translateKey(
+        { key->key(), key->modifiers(), key->text(), key->nativeScanCode(), key->nativeVirtualKey() });
+    if (!id || pianoKeyIndex(*id) == 0)
+        return QDialog::eventFilter(watched, event);
+    // The main window turns the key into its command and its release into the note's end.
+    QCoreApplication::sendEvent(host, event);
+    return true;
 }
 
 MusicStudio::~MusicStudio()
@@ -111,7 +138,7 @@ QWidget* MusicStudio::control(int id) const { return findControl(this, id); }
 
 void MusicStudio::buildControls()
 {
-    setFixedSize(640, 340);
+    setFixedSize(670, 340);
     auto place = [this](QWidget* w, int id, int x, int y, int width, int height) {
         tagControl(w, id);
         w->setGeometry(x, y, width, height);
@@ -120,7 +147,7 @@ void MusicStudio::buildControls()
     auto* file = new QLabel(demoName, this);
     file->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     file->setAlignment(Qt::AlignCenter);
-    place(file, fileLabel, 10, 10, 620, 24);
+    place(file, fileLabel, 10, 10, 650, 24);
 
     auto* sharp = new QLabel(this);
     sharp->setAlignment(Qt::AlignCenter);
@@ -181,10 +208,10 @@ void MusicStudio::buildControls()
     }
     static_cast<QRadioButton*>(control(normalRadio))->setChecked(true);
 
-    addBar(volumeBar, volumeLabel, QStringLiteral("&Volume"), 450);
-    addBar(tempoBar, tempoLabel, QStringLiteral("&Tempo"), 495);
-    addBar(pitchBar, pitchLabel, QStringLiteral("&Pitch"), 540);
-    QScrollBar* octaves = addBar(octaveBar, octaveValueLabel, QStringLiteral("&Oktave"), 585);
+    addBar(volumeBar, volumeLabel, QStringLiteral("&Volume"), 452);
+    addBar(tempoBar, tempoLabel, QStringLiteral("&Tempo"), 506);
+    addBar(pitchBar, pitchLabel, QStringLiteral("&Pitch"), 560);
+    QScrollBar* octaves = addBar(octaveBar, octaveValueLabel, QStringLiteral("&Oktave"), 614);
     octaves->setRange(1, 7);
     octaves->setPageStep(1);
 }
@@ -203,7 +230,8 @@ QScrollBar* MusicStudio::addBar(int barId, int labelId, const QString& caption, 
     bar->setPageStep(10);
     auto* label = new QLabel(caption, this);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(x - 10, 302, 50, 22);
+    // Wide enough for "Volume" in the desktop's font, so neighbouring captions never run together.
+    label->setGeometry(x - 12, 302, 54, 22);
     label->setBuddy(bar);
     connect(bar, &QScrollBar::actionTriggered, this, [this, barId](int action) {
         if (barId == octaveBar)
