@@ -90,6 +90,19 @@ wait_window() {
   done
 }
 
+# Confirms a dialog with Enter, again if a key came before the dialog had the focus.
+answer_box() {
+  for _ in 1 2 3 4 5; do
+    xdotool key Return
+    for _ in $(seq 60); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+      sleep 0.05
+    done
+  done
+  echo "$prog: the dialog $1 stays open" >&2
+  return 1
+}
+
 # The common part: launch time, memory 3 s after the launch, idle at the main window.
 after_launch() {
   local name=$1 t_start=$2
@@ -137,7 +150,7 @@ run_ours() {
   pid=$!
   wait_window --name '^INFO$' || return 1
   record ours first_ms $(( $(now_ms) - t0 ))
-  xdotool key Return
+  answer_box '^INFO$' || return 1
   wait_window --name 'TASTAVOX - ' || return 1
   after_launch ours "$t0"
   sample "$idle_s"; record ours demo_cpu "$s_cpu"; record ours demo_wake "$s_wake"
@@ -146,7 +159,7 @@ run_ours() {
   sample "$idle_s"; record ours idle_cpu "$s_cpu"; record ours idle_wake "$s_wake"
   xdotool key space  # starts the series; its announcement box follows
   wait_window --name '^Information$' || return 1
-  xdotool key Return
+  answer_box '^Information$' || return 1
   sleep 0.5
   sample "$idle_s"; record ours ex_cpu "$s_cpu"; record ours ex_wake "$s_wake"
   type_and_record ours "$s_cpu" "$x_cpu"
