@@ -6,7 +6,8 @@
 #
 # usage: bench/compare.sh [trainer program directory] [runs]
 #   the directory holds the executable "fingrafo" (default build/fingrafo); runs default 5
-# Tunable through the environment: IDLE_SECONDS (4), KEYS (30), KEY_DELAY_MS (200).
+# Tunable through the environment: IDLE_SECONDS (4), KEYS (30), KEY_DELAY_MS (200), and
+# BENCH_SHOTS=<folder> keeps a screenshot of every program after typing (needs imagemagick).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 trainer_dir=$(cd "${1:-$here/build/fingrafo}" && pwd) || exit 2
@@ -75,6 +76,8 @@ type_and_record() {
   xdotool type --delay "$delay_ms" "${text:0:$keys}"
   sleep 0.3 # the last key's drawing
   c1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xvfb"); t1=$(date +%s%N)
+  # A picture of the screen after typing shows whether every key was taken as correct.
+  [ -n "${BENCH_SHOTS:-}" ] && mkdir -p "$BENCH_SHOTS" && import -window root "$BENCH_SHOTS/run$run-$name.png"
   record "$name" key_cpu "$(awk -v a="$c0" -v b="$c1" -v i="$idle_cpu" -v t=$((t1 - t0)) -v k="$keys" \
     'BEGIN {printf "%.3f", ((b - a) / 1e6 - i * t / 1e9) / k}')"
   record "$name" key_x "$(awk -v a="$x0" -v b="$x1" -v i="$idle_x" -v t=$((t1 - t0)) -v k="$keys" \
