@@ -6,7 +6,9 @@
 #
 # usage: bench/compare.sh [trainer program directory] [runs]
 #   the directory holds the executable "fingrafo" (default build/fingrafo); runs default 5
-# Tunable through the environment: IDLE_SECONDS (4), KEYS (30), KEY_DELAY_MS (200), and
+# Tunable through the environment: IDLE_SECONDS (4), KEYS (30), KEY_DELAY_MS (200),
+# TICK_SECONDS (20; 0 leaves the tick period out), BENCH_ENGINE (the engine benchmark, by
+# default ../bench/bench_engine beside the program directory), and
 # BENCH_SHOTS=<folder> keeps a screenshot of every program after typing (needs imagemagick).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -327,5 +329,16 @@ END {
 }' "$results"
 echo
 case " ${programs[*]} " in *" klavaro "*) echo "Klavaro: start, memory and idle only (typing its own texts is not scripted)." ;; esac
-echo "Tick period of the running text: build/bench/bench_engine --measure-tick-period [seconds]"
+
+# The running text's timer under a load of two busy processes, when the build beside the
+# program directory has the engine benchmark.
+engine=${BENCH_ENGINE:-$trainer_dir/../bench/bench_engine}
+tick_s=${TICK_SECONDS:-20}
+if [ -x "$engine" ] && [ "$tick_s" -gt 0 ]; then
+  for _ in 1 2; do sh -c 'while :; do :; done' & pids+=($!); done
+  echo "tick period (410 ms, ${tick_s} s, load of 2; goal: worst deviation <= 2 ms):"
+  QT_QPA_PLATFORM=offscreen "$engine" --measure-tick-period "$tick_s"
+else
+  echo "tick period: not measured (no $engine; run bench_engine --measure-tick-period by hand)"
+fi
 exit 0
