@@ -283,7 +283,9 @@ for run in $(seq "$runs"); do
 done
 
 # --- the table ------------------------------------------------------------------------------
+mkdir -p "$cache" && cp "$results" "$cache/last-results.txt"
 echo
+echo "per-run figures: $cache/last-results.txt (run program metric value)"
 echo "$runs runs; medians; ratio = median over the runs of ours / TIPP10 in the same run"
 echo "typing: the first $keys characters of one text, ${delay_ms} ms a key, all correct, idle exercise subtracted"
 awk -v progs="${programs[*]}" '
