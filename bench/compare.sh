@@ -44,11 +44,12 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # CPU time in nanoseconds summed over all threads; schedstat counts to the nanosecond where
 # /proc/pid/stat only counts ticks of 10 ms, far too coarse for an idle program.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
+# (%.0f, not %d: mawk caps %d at 2^31, about two seconds of CPU.)
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
 # Context switches summed over all threads: every wake-up ends in one.
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {printf "%d", s}'
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {printf "%.0f", s}'
 }
 rss_kb() { awk '/^VmRSS/ {print $2}' /proc/"$1"/status; }
 pss_kb() { awk '/^Pss:/ {print $2}' /proc/"$1"/smaps_rollup 2>/dev/null; }
