@@ -28,6 +28,8 @@ packages=(
   clang libclang-rt-14-dev llvm
   # a virtual X server for screenshots and start-up measurements
   xvfb xauth xdotool imagemagick x11-utils
+  # bench/compare.sh: a window manager on that server and the German key map
+  openbox x11-xkb-utils
 )
 
 missing=()
