@@ -392,6 +392,8 @@ private slots:
             errorLimitBoxes += box.text.contains(QStringLiteral("DAS IST ZUVIEL")) ? 1 : 0;
         QCOMPARE(errorLimitBoxes, 1);
         QCOMPARE(soak.seriesEnded, 4);
+        // One evaluation per finished lesson: 4 + 10 (lessons 5 and 8 twice) + 2 + 8.
+        QCOMPARE(soak.evaluations, 24);
 
         // The window is at rest and has collected nothing over the lessons.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
