@@ -26,8 +26,9 @@ packages=(
   # the sanitizer and fuzz build: clang, its sanitizer and libFuzzer run-times, and the
   # symbolizer that turns their reports into file and line
   clang libclang-rt-14-dev llvm
-  # a virtual X server for screenshots and start-up measurements
-  xvfb xauth xdotool imagemagick x11-utils
+  # a virtual X server for screenshots and start-up and idle measurements, with a window
+  # manager and the German key map the idle measurement of the demo runs under
+  xvfb xauth xdotool imagemagick x11-utils openbox x11-xkb-utils
 )
 
 missing=()

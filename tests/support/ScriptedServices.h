@@ -79,7 +79,8 @@ private:
 class ScriptedNoteDriver final : public NoteDriver {
 public:
     bool open() override { ++opens; return true; }
-    void close() override { ++closes; }
+    // Drops the notes not yet started, as the real driver does.
+    void close() override { ++closes; queued.clear(); }
     void setAccent(int tempo, int volume, Articulation mode, int pitch) override
     {
         accent = {tempo, volume, mode, pitch};

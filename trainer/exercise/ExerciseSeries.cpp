@@ -136,9 +136,14 @@ bool ExerciseSeries::tickMayRun()
 {
     if (resumePeriod == 0)
         return true;
-    // A redraw or a new run that set its own period during the hold has the last word.
+    // A redraw or a new run that set its own period during the hold has the last word; a
+    // timer stopped meanwhile stays stopped.
     const int current = view.timerPeriodMs(TimerId::runningText);
-    if (current > 0 && current != holdPeriod)
+    if (current <= 0) {
+        dropHold();
+        return true;
+    }
+    if (current != holdPeriod)
         resumePeriod = current;
     const int32_t left = int32_t(heldUntil - platform::now());
     // Below the timers' resolution the tick may as well run now.
