@@ -8,6 +8,36 @@
 
 // Whole series on the fake window: lessons through their four parts, the overflow, the strip's
 // colour and tempo, text templates, dictation and the demo.
+namespace {
+
+// Runs the demo as the window's timer would: each tick comes after the period the timer
+// has at that moment. Returns the ticks of the clock at which a character was typed.
+// A character without a key button (the "!") is typed without a sound.
+struct Typed {
+    uint32_t at = 0;
+    uint32_t noteMs = 0;
+};
+std::vector<Typed> runDemoByTimer(EngineRig& rig)
+{
+    std::vector<Typed> typed;
+    const auto& notes = rig.services.notes.played;
+    while (rig.state.demoRunning && rig.host.timerRunning(100)) {
+        rig.services.clock.advance(uint32_t(rig.host.timerPeriod(100)));
+        const int before = rig.state.ex.feedIndex;
+        const size_t notesBefore = notes.size();
+        rig.engine.onRunningTextTimer();
+        if (rig.state.ex.feedIndex == before)
+            continue;
+        Typed t { rig.services.clock.tickCount(), 0 };
+        if (notes.size() > notesBefore)
+            t.noteMs = uint32_t(std::ceil(platform::noteDurationMs(notes.back().tempo, notes.back().length, notes.back().dots)));
+        typed.push_back(t);
+    }
+    return typed;
+}
+
+} // namespace
+
 class SeriesTest : public QObject {
     Q_OBJECT
 
@@ -428,35 +458,10 @@ private slots:
         QVERIFY(rig.host.stripText.endsWith("\u00dcben!"));
     }
 
-    // Runs the demo as the window's timer would: each tick comes after the period the timer
-    // has at that moment. Returns the ticks of the clock at which a character was typed.
-    // A character without a key button (the "!") is typed without a sound.
-    struct Typed {
-        uint32_t at = 0;
-        uint32_t noteMs = 0;
-    };
-    static std::vector<Typed> runDemoByTimer(EngineRig& rig)
-    {
-        std::vector<Typed> typed;
-        const auto& notes = rig.services.notes.played;
-        while (rig.state.demoRunning && rig.host.timerRunning(100)) {
-            rig.services.clock.advance(uint32_t(rig.host.timerPeriod(100)));
-            const int before = rig.state.ex.feedIndex;
-            const size_t notesBefore = notes.size();
-            rig.engine.onRunningTextTimer();
-            if (rig.state.ex.feedIndex == before)
-                continue;
-            Typed t { rig.services.clock.tickCount(), 0 };
-            if (notes.size() > notesBefore)
-                t.noteMs = uint32_t(std::ceil(platform::noteDurationMs(notes.back().tempo, notes.back().length, notes.back().dots)));
-            typed.push_back(t);
-        }
-        return typed;
-    }
-
     void spelledDemoWaitsBeforeEachLetterByTimer()
     {
         EngineRig rig;
+        rig.state.settings.keyClicks = true;
         rig.state.clickMode = 3;
         rig.engine.startDemo();
         const uint32_t start = rig.services.clock.tickCount();
@@ -478,6 +483,7 @@ private slots:
     void melodyDemoLetsEachNoteSoundToItsEnd()
     {
         EngineRig rig;
+        rig.state.settings.keyClicks = true;
         rig.state.clickMode = 5;
         rig.engine.startDemo();
         const uint32_t start = rig.services.clock.tickCount();
