@@ -12,6 +12,11 @@ disp=${2:-:79}
 secs=${3:-20}
 shots=${4:-}
 export DISPLAY=$disp QT_QPA_PLATFORM=xcb
+# A display someone else's X server holds would measure their program, not ours.
+if [ -e "/tmp/.X11-unix/X${disp#:}" ]; then
+    echo "display $disp is in use; choose another" >&2
+    exit 1
+fi
 
 Xvfb "$disp" -screen 0 1920x1080x24 >/dev/null 2>&1 & xvfb=$!
 sleep 1
@@ -20,7 +25,7 @@ sleep 1
 setxkbmap de
 cd "$dir" || exit 1
 ./fingrafo >/dev/null 2>&1 & trainer=$!
-cleanup() { kill "$trainer" 2>/dev/null; sleep 0.5; kill "$wm" "$xvfb" 2>/dev/null; }
+cleanup() { kill "$trainer" 2>/dev/null; sleep 0.5; kill "$wm" "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
 trap cleanup EXIT
 sleep 4
 # The information dialog comes first; Escape leaves it without choosing a user, and the demo
