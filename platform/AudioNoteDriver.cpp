@@ -66,4 +66,13 @@ void AudioNoteDriver::waitUntilQueueEmpty()
     std::this_thread::sleep_until(playingUntil);
 }
 
+uint32_t AudioNoteDriver::msUntilQueueEmpty() const
+{
+    const auto left = playingUntil - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero())
+        return 0;
+    // Rounded up: a timer set to this many milliseconds never fires before the last note ends.
+    return uint32_t(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
 } // namespace platform

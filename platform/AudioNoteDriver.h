@@ -17,6 +17,7 @@ public:
     void setNote(int voice, int note, int length, int dots) override;
     void start() override;
     void waitUntilQueueEmpty() override;
+    uint32_t msUntilQueueEmpty() const override;
 
     // The moment the notes started so far have sounded to their end.
     std::chrono::steady_clock::time_point queueEnd() const { return playingUntil; }

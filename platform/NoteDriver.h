@@ -30,6 +30,9 @@ public:
     virtual void start() = 0;
     // Blocks for the queued notes' own duration, never for the audio device's buffers.
     virtual void waitUntilQueueEmpty() = 0;
+    // Milliseconds until the notes started so far have sounded to their end (0 when silent):
+    // the window waits for a click by a timer instead of blocking on the queue.
+    virtual uint32_t msUntilQueueEmpty() const = 0;
 };
 
 // Duration in milliseconds of one queued note (sounding part plus its silence).

@@ -482,6 +482,20 @@ private slots:
         QTRY_VERIFY(!key->isDown());
         w.setKeyHighlight(999, true); // no such control: nothing happens
 
+        // A pulsed key comes up by itself after its click, and a shorter pulse while a longer
+        // one is pending keeps the later release.
+        auto* g = qobject_cast<QPushButton*>(w.control('g'));
+        w.pulseKeyHighlight('g', 1000);
+        w.pulseKeyHighlight('g', 10);
+        QVERIFY(g->isDown());
+        QVERIFY(w.msUntilKeyRelease('g') > 500);
+        w.setKeyHighlight('g', true); // held by the program: no release pending
+        QCOMPARE(w.msUntilKeyRelease('g'), -1);
+        w.pulseKeyHighlight('g', 0);
+        QVERIFY(w.msUntilKeyRelease('g') > 0);
+        QTRY_VERIFY(!g->isDown());
+        QCOMPARE(w.msUntilKeyRelease('g'), -1);
+
         const QString text = QStringLiteral("\u00BBHallo");
         QCOMPARE(w.measureRunningText(text), QFontMetrics(w.runningTextFont()).horizontalAdvance(text));
         QVERIFY(w.defaultLetterWidth() > 0);

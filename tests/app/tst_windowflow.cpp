@@ -176,6 +176,23 @@ private slots:
         QCOMPARE(rig.text(304), QStringLiteral("60"));
     }
 
+    void typedKeyComesUpByItself()
+    {
+        WindowRig rig;
+        rig.w().state.settings.metronome = true;
+        rig.press(' ');
+        QVERIFY(rig.w().state.exerciseRunning);
+        // With the metronome a typed key stays down as many milliseconds as its code, 252 for
+        // the ü, by a timer: the command has returned and the loop runs meanwhile.
+        rig.press(0xFC);
+        auto* key = qobject_cast<QPushButton*>(rig.w().control(252));
+        QVERIFY(key->isDown());
+        const int left = rig.w().msUntilKeyRelease(252);
+        QVERIFY2(left > 0 && left <= 252, qPrintable(QString::number(left)));
+        QVERIFY(rig.services.clock.waited.empty());
+        QTRY_VERIFY(!key->isDown());
+    }
+
     void keyStopsTheDemoUnjudged()
     {
         WindowRig rig;

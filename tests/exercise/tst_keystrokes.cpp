@@ -1,6 +1,7 @@
 #include "tests/support/EngineRig.h"
 
 #include <QTest>
+#include <cmath>
 
 // Judging keystrokes against the running text: counters, tallies, fields and the idle branch.
 class KeystrokesTest : public QObject {
@@ -125,10 +126,64 @@ private slots:
         startLesson(rig, "A");
         rig.host.highlights.clear();
         rig.press('a', true);
-        const std::vector<std::pair<int, bool>> expected
-            = { { 'a', true }, { 351, true }, { 356, true }, { 'a', false }, { 351, false }, { 356, false } };
-        QCOMPARE(rig.host.highlights, expected);
+        const std::vector<std::pair<int, bool>> pressed = { { 'a', true }, { 351, true }, { 356, true } };
+        QCOMPARE(rig.host.highlights, pressed);
+        // All three come up together, by the window's timer.
+        const int ms = rig.host.pulses.empty() ? -1 : rig.host.pulses.back().second;
+        const std::vector<std::pair<int, int>> released = { { 351, ms }, { 356, ms }, { 'a', ms } };
+        QCOMPARE(rig.host.pulses, released);
         QCOMPARE(rig.host.controlText(401), QStringLiteral("a"));
+    }
+
+    void keyClickGoesOnWithoutWaiting_data()
+    {
+        QTest::addColumn<int>("clickMode");
+        QTest::addColumn<bool>("metronome");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("noteStarted");
+        QTest::addColumn<bool>("wavStarted");
+        QTest::addColumn<int>("downMs"); // -1: the length of the notes started
+        QTest::newRow("own pitch") << 1 << false << int('a') << true << false << -1;
+        QTest::newRow("tone per key") << 2 << false << int('a') << true << false << -1;
+        QTest::newRow("spelled letter") << 3 << false << int('a') << false << true << 0;
+        QTest::newRow("melody") << 5 << false << int('a') << true << false << -1;
+        QTest::newRow("wrong key: jingle, then click") << 5 << false << int('j') << true << false << -1;
+        QTest::newRow("metronome holds the key by its code") << 5 << true << int('a') << false << false << int('a');
+    }
+    void keyClickGoesOnWithoutWaiting()
+    {
+        QFETCH(int, clickMode);
+        QFETCH(bool, metronome);
+        QFETCH(int, key);
+        QFETCH(bool, noteStarted);
+        QFETCH(bool, wavStarted);
+        QFETCH(int, downMs);
+        EngineRig rig;
+        rig.state.settings.keyClicks = true;
+        rig.state.settings.errorSound = true;
+        startLesson(rig, "asdf");
+        rig.state.clickMode = uint8_t(clickMode);
+        rig.state.settings.metronome = metronome;
+        rig.host.highlights.clear();
+        auto& notes = rig.services.notes;
+        notes.played.clear();
+        const uint32_t before = rig.services.clock.tickCount();
+        rig.press(key);
+        // Key down first, then the sound starts, and nothing has waited on the clock.
+        QCOMPARE(rig.host.highlights.front(), std::make_pair(key, true));
+        QCOMPARE(!notes.played.empty(), noteStarted);
+        QCOMPARE(!rig.services.wav.played.empty(), wavStarted);
+        QCOMPARE(rig.services.clock.tickCount(), before);
+        QVERIFY(rig.services.clock.waited.empty());
+        // The key comes up when the sound has ended: the queue's whole length, so a click
+        // behind the error jingle holds the key for both.
+        int notesMs = 0;
+        for (const platform::QueuedNote& n : notes.played)
+            notesMs += int(std::ceil(platform::noteDurationMs(n.tempo, n.length, n.dots)));
+        const int expected = downMs >= 0 ? downMs : notesMs;
+        QCOMPARE(rig.host.pulses.back(), std::make_pair(key, expected));
+        if (key == 'j')
+            QCOMPARE(int(notes.played.size()), 2);
     }
 
     void keyAheadOfTheTextIsWrong()

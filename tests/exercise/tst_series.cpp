@@ -4,9 +4,40 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 // Whole series on the fake window: lessons through their four parts, the overflow, the strip's
 // colour and tempo, text templates, dictation and the demo.
+namespace {
+
+// Runs the demo as the window's timer would: each tick comes after the period the timer
+// has at that moment. Returns the ticks of the clock at which a character was typed.
+// A character without a key button (the "!") is typed without a sound.
+struct Typed {
+    uint32_t at = 0;
+    uint32_t noteMs = 0;
+};
+std::vector<Typed> runDemoByTimer(EngineRig& rig)
+{
+    std::vector<Typed> typed;
+    const auto& notes = rig.services.notes.played;
+    while (rig.state.demoRunning && rig.host.timerRunning(100)) {
+        rig.services.clock.advance(uint32_t(rig.host.timerPeriod(100)));
+        const int before = rig.state.ex.feedIndex;
+        const size_t notesBefore = notes.size();
+        rig.engine.onRunningTextTimer();
+        if (rig.state.ex.feedIndex == before)
+            continue;
+        Typed t { rig.services.clock.tickCount(), 0 };
+        if (notes.size() > notesBefore)
+            t.noteMs = uint32_t(std::ceil(platform::noteDurationMs(notes.back().tempo, notes.back().length, notes.back().dots)));
+        typed.push_back(t);
+    }
+    return typed;
+}
+
+} // namespace
+
 class SeriesTest : public QObject {
     Q_OBJECT
 
@@ -425,6 +456,76 @@ private slots:
         QCOMPARE(rig.host.userDialogs, 1);
         QCOMPARE(rig.state.clickMode, rig.state.settings.configuredClickMode);
         QVERIFY(rig.host.stripText.endsWith("\u00dcben!"));
+    }
+
+    void spelledDemoWaitsBeforeEachLetterByTimer()
+    {
+        EngineRig rig;
+        rig.state.settings.keyClicks = true;
+        rig.state.clickMode = 3;
+        rig.engine.startDemo();
+        const uint32_t start = rig.services.clock.tickCount();
+        const std::vector<Typed> typed = runDemoByTimer(rig);
+        QCOMPARE(int(typed.size()), int(ExerciseEngine::demoText().size()));
+        QVERIFY(!rig.state.demoRunning);
+        QCOMPARE(rig.host.userDialogs, 1);
+        // The first tick after 200 ms, then 300 ms of waiting before every letter.
+        QCOMPARE(typed.front().at - start, 500u);
+        for (size_t i = 1; i < typed.size(); ++i)
+            QCOMPARE(typed[i].at - typed[i - 1].at, 300u);
+        // Each spoken letter's key pulses for the window's minimum; nothing blocks.
+        QVERIFY(!rig.services.wav.played.empty());
+        QCOMPARE(rig.host.pulses.size(), rig.services.wav.played.size());
+        QCOMPARE(rig.host.pulses.front().second, 0);
+        QVERIFY(rig.services.clock.waited.empty());
+    }
+
+    void melodyDemoLetsEachNoteSoundToItsEnd()
+    {
+        EngineRig rig;
+        rig.state.settings.keyClicks = true;
+        rig.state.clickMode = 5;
+        rig.engine.startDemo();
+        const uint32_t start = rig.services.clock.tickCount();
+        const std::vector<Typed> typed = runDemoByTimer(rig);
+        const auto& notes = rig.services.notes.played;
+        QCOMPARE(int(typed.size()), int(ExerciseEngine::demoText().size()));
+        QCOMPARE(typed.front().at - start, 200u);
+        // The next letter comes with the next tick, or when a longer note has ended.
+        bool longNote = false;
+        for (size_t i = 1; i < typed.size(); ++i) {
+            longNote = longNote || typed[i - 1].noteMs > 200;
+            QCOMPARE(typed[i].at - typed[i - 1].at, std::max(200u, typed[i - 1].noteMs));
+        }
+        QVERIFY(longNote);
+        // Each key stays down while its note sounds.
+        const auto& pulses = rig.host.pulses;
+        QCOMPARE(pulses.size(), notes.size());
+        for (size_t i = 0; i < notes.size(); ++i)
+            QCOMPARE(pulses[i].second, int(std::ceil(platform::noteDurationMs(notes[i].tempo, notes[i].length, notes[i].dots))));
+        QVERIFY(rig.services.clock.waited.empty());
+        // Back on its own period after every held tick, until the demo ends.
+        QVERIFY(!rig.host.timerRunning(100));
+    }
+
+    void keyDuringAHeldDemoTickStopsIt()
+    {
+        EngineRig rig;
+        rig.state.clickMode = 3;
+        rig.engine.startDemo();
+        rig.services.clock.advance(200);
+        rig.engine.onRunningTextTimer();
+        QCOMPARE(rig.host.timerPeriod(100), 300);
+        rig.press('k');
+        QVERIFY(!rig.state.demoRunning);
+        QVERIFY(!rig.host.timerRunning(100));
+        // A new demo starts on its own period, not on the wait the old one left.
+        rig.engine.startDemo();
+        QCOMPARE(rig.host.timerPeriod(100), 200);
+        rig.services.clock.advance(200);
+        rig.engine.onRunningTextTimer();
+        QCOMPARE(rig.host.timerPeriod(100), 300);
+        QCOMPARE(rig.state.ex.feedIndex, 0);
     }
 
     void startDemoKeepsTheConfiguredClick()

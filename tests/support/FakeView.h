@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -30,12 +31,15 @@ public:
     void setControlText(int id, const QString& text) override { texts[id] = text; }
     QString controlText(int id) const override;
     void setKeyHighlight(int id, bool pressed) override { highlights.emplace_back(id, pressed); }
+    // Recorded apart from highlights: a pulse's release is the window's timer, not a call.
+    void pulseKeyHighlight(int id, int ms) override { pulses.emplace_back(id, ms); }
     void startTimer(TimerId id, int periodMs) override
     {
         timers[idOf(id)] = periodMs;
         ++timerStarts;
     }
     void stopTimer(TimerId id) override { timers.erase(idOf(id)); }
+    int timerPeriodMs(TimerId id) const override { return std::max(0, timerPeriod(idOf(id))); }
     void setExerciseMenusEnabled(bool enabled) override { menusEnabled = enabled; }
     void setMenuItemChecked(CommandId id, bool checked) override { checkMarks[idOf(id)] = checked; }
     void showStatus(const QString& text, StatusField field) override { status[idOf(field)] = text; }
@@ -58,6 +62,7 @@ public:
     std::map<int, int> timers; // running timers and their periods
     int timerStarts = 0;
     std::vector<std::pair<int, bool>> highlights;
+    std::vector<std::pair<int, int>> pulses; // key and milliseconds until it comes up
     QString stripText;
     QColor stripColour;
     int strips = 0;

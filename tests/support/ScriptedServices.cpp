@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedServices.h"
 
+#include <cmath>
+
 #include "platform/AudioDevices.h"
 
 #include <QDialog>
@@ -18,6 +20,27 @@ void ScriptedNoteDriver::setNote(int, int note, int length, int dots)
     n.volume = accent.volume;
     n.articulation = accent.mode;
     queued.push_back(n);
+}
+
+void ScriptedNoteDriver::start()
+{
+    ++starts;
+    if (queued.empty())
+        return;
+    double ms = 0.0;
+    for (const QueuedNote& n : queued)
+        ms += noteDurationMs(n.tempo, n.length, n.dots);
+    const uint32_t now = platform::now();
+    const uint32_t from = int32_t(soundingUntil - now) > 0 ? soundingUntil : now;
+    soundingUntil = from + uint32_t(std::ceil(ms));
+    played.insert(played.end(), queued.begin(), queued.end());
+    queued.clear();
+}
+
+uint32_t ScriptedNoteDriver::msUntilQueueEmpty() const
+{
+    const int32_t left = int32_t(soundingUntil - platform::now());
+    return left > 0 ? uint32_t(left) : 0;
 }
 
 ScriptedServices::ScriptedServices()

@@ -79,19 +79,24 @@ private:
 class ScriptedNoteDriver final : public NoteDriver {
 public:
     bool open() override { ++opens; return true; }
-    void close() override { ++closes; }
+    // Drops the notes not yet started, as the real driver does.
+    void close() override { ++closes; queued.clear(); }
     void setAccent(int tempo, int volume, Articulation mode, int pitch) override
     {
         accent = {tempo, volume, mode, pitch};
     }
     void setNote(int voice, int note, int length, int dots) override;
-    void start() override { ++starts; played.insert(played.end(), queued.begin(), queued.end()); queued.clear(); }
+    // Started notes sound from the later of now and the end of the notes before them, on
+    // the scripted clock.
+    void start() override;
     void waitUntilQueueEmpty() override { queued.clear(); }
+    uint32_t msUntilQueueEmpty() const override;
 
     struct Accent { int tempo = 120; int volume = 128; Articulation mode = Articulation::normal; int pitch = 0; } accent;
     std::vector<QueuedNote> queued; // set but not yet started
     std::vector<QueuedNote> played; // started
     int opens = 0, closes = 0, starts = 0;
+    uint32_t soundingUntil = 0; // scripted tick at which the started notes have ended
 };
 
 class ScriptedClipboard final : public Clipboard {

@@ -34,9 +34,6 @@
 
 namespace {
 
-// How long a pressed key is shown down at the least (a few frames).
-constexpr qint64 minimumKeyDownMs = 80;
-
 // Room left for the title bar the desktop puts above the window.
 constexpr int titleBarAllowance = 40;
 
@@ -416,30 +413,19 @@ QString TrainerWindow::controlText(int id) const
     return keyboard ? keyboard->text(id) : QString();
 }
 
+QPushButton* TrainerWindow::keyButton(int id) const
+{
+    return keyboard ? keyboard->button(id) : nullptr;
+}
+
 void TrainerWindow::setKeyHighlight(int id, bool pressed)
 {
-    QPushButton* b = keyboard->button(id);
-    if (!b)
-        return;
-    KeyDown& down = keysDown[id];
-    ++down.presses;
-    if (pressed) {
-        down.since.start();
-    }
-    else if (down.since.isValid() && down.since.elapsed() < minimumKeyDownMs) {
-        // Without a click to hold it the key would be up before it was ever seen: it stays down
-        // for a few frames, unless it is pressed again meanwhile.
-        QTimer::singleShot(int(minimumKeyDownMs - down.since.elapsed()), b, [this, b, id, presses = down.presses] {
-            if (keysDown[id].presses != presses)
-                return;
-            b->setDown(false);
-            b->repaint();
-        });
-        return;
-    }
-    b->setDown(pressed);
-    // Painted now: the key must look pressed while a click sound blocks the loop.
-    b->repaint();
+    keyHighlighter.set(id, pressed);
+}
+
+void TrainerWindow::pulseKeyHighlight(int id, int ms)
+{
+    keyHighlighter.pulse(id, ms);
 }
 
 void TrainerWindow::startTimer(TimerId id, int periodMs)
@@ -450,6 +436,11 @@ void TrainerWindow::startTimer(TimerId id, int periodMs)
 void TrainerWindow::stopTimer(TimerId id)
 {
     timers.stop(idOf(id));
+}
+
+int TrainerWindow::timerPeriodMs(TimerId id) const
+{
+    return timers.active(idOf(id)) ? timers.interval(idOf(id)) : 0;
 }
 
 void TrainerWindow::setExerciseMenusEnabled(bool enabled)

@@ -12,6 +12,7 @@
 //   statusText(field)    the current text of status field 1, 2 or 3
 //   canClose()           the close confirmation (also behind closeEvent)
 //   applyAppearance()    rebuilds fonts and background brush from state.settings
+#include "trainer/app/KeyHighlighter.h"
 #include "trainer/app/WindowTimers.h"
 #include "trainer/core/CommandRouter.h"
 #include "trainer/core/TrainerState.h"
@@ -19,13 +20,12 @@
 #include "trainer/exercise/ExerciseView.h"
 
 #include <QBrush>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QMainWindow>
-#include <map>
 #include <memory>
 
 class QAction;
+class QPushButton;
 class QTimer;
 class FeatureSet;
 class KeyCommandFilter;
@@ -82,8 +82,12 @@ public:
     void setControlText(int id, const QString& text) override;
     QString controlText(int id) const override;
     void setKeyHighlight(int id, bool pressed) override;
+    void pulseKeyHighlight(int id, int ms) override;
+    // Milliseconds until a key shown pressed comes up by itself; -1 when none is pending.
+    int msUntilKeyRelease(int id) const { return keyHighlighter.msUntilRelease(id); }
     void startTimer(TimerId id, int periodMs) override;
     void stopTimer(TimerId id) override;
+    int timerPeriodMs(TimerId id) const override;
     void setExerciseMenusEnabled(bool enabled) override;
     void setMenuItemChecked(CommandId id, bool checked) override;
     void showStatus(const QString& text, StatusField field) override;
@@ -104,6 +108,7 @@ private:
     void onChildClicked();
     void done();
     void endPauseWhileAway();
+    QPushButton* keyButton(int id) const;
 
     QWidget* client = nullptr;
     std::unique_ptr<ScreenKeyboard> keyboard;
@@ -112,11 +117,7 @@ private:
     StatusLine* statusLine = nullptr;
     KeyCommandFilter* keyFilter = nullptr;
     WindowTimers timers { *this, [this](int id) { onTimer(id); } };
-    struct KeyDown {
-        QElapsedTimer since;
-        unsigned presses = 0; // a release waiting for the minimum time is void once this changes
-    };
-    std::map<int, KeyDown> keysDown;
+    KeyHighlighter keyHighlighter { [this](int id) { return keyButton(id); } };
 
     QFont runningFont;
     QFont keysFont;

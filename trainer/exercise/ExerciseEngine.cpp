@@ -73,9 +73,9 @@ int ExerciseEngine::drawRunningText(const QByteArray& text)
 {
     return parts->series.drawRunningText(text);
 }
-void ExerciseEngine::playKeyClick(unsigned char c)
+uint32_t ExerciseEngine::playKeyClick(unsigned char c)
 {
-    parts->sounds.playKeyClick(c);
+    return parts->sounds.playKeyClick(c);
 }
 void ExerciseEngine::playJingle(int k)
 {
@@ -93,9 +93,9 @@ void ExerciseEngine::judgeKeystroke(unsigned char c)
 {
     parts->judge.judgeKeystroke(c);
 }
-void ExerciseEngine::keyFeedback(unsigned char c)
+uint32_t ExerciseEngine::keyFeedback(unsigned char c)
 {
-    parts->judge.keyFeedback(c);
+    return parts->judge.keyFeedback(c);
 }
 void ExerciseEngine::restartTimer(int periodMs)
 {

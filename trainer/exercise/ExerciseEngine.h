@@ -4,6 +4,7 @@
 #include "trainer/exercise/ExerciseHooks.h"
 
 #include <QByteArray>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,14 +46,16 @@ public:
     // Draws the cursor character and the text into the strip; returns the width used.
     int drawRunningText(const QByteArray& text);
     // Click and jingle of the sound subsystem; every sound of the engine goes through these.
-    void playKeyClick(unsigned char c);
+    // playKeyClick returns how long the click sounds (see ExerciseSounds).
+    uint32_t playKeyClick(unsigned char c);
     void playJingle(int k);
 
     // The steps the parts of the engine call on each other.
     [[nodiscard]] bool prepareExercise();
     void dispatchKeystroke(unsigned char c);
     void judgeKeystroke(unsigned char c);
-    void keyFeedback(unsigned char c);
+    // Returns how long the key stays down: the length of its click, or of the metronome's hold.
+    uint32_t keyFeedback(unsigned char c);
     void restartTimer(int periodMs);
 
     RandomGenerator& random();

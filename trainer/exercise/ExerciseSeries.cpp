@@ -11,10 +11,14 @@
 #include "trainer/core/RandomGenerator.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 constexpr int demoPeriod = 200;
+// Spelled letters come this long after the demo's tick, so each voice has room before the next.
+constexpr uint32_t demoLetterWait = 300;
+constexpr int32_t minimumHoldMs = 10;
 constexpr uint32_t green = 0x0000FF00;
 constexpr uint32_t yellow = 0x0000FFFF;
 constexpr uint32_t red = 0x000000FF;
@@ -82,6 +86,8 @@ void ExerciseSeries::startExercise()
 
 void ExerciseSeries::onRunningTextTimer()
 {
+    if (!tickMayRun())
+        return;
     if (state.demoRunning)
         demoTick();
     if (!state.exerciseRunning)
@@ -102,14 +108,60 @@ void ExerciseSeries::feedTick()
     if (state.dictationMode) {
         state.clickMode = 3;
         if (!ex.pendingText.isEmpty())
-            engine.playKeyClick(uchar(ex.pendingText[0]));
+            holdNextTick(engine.playKeyClick(uchar(ex.pendingText[0])));
         return;
     }
     const int width = drawRunningText(ex.pendingText);
     if (width >= view.areaWidth())
         handleOverflow();
     if (state.settings.metronome && state.exerciseRunning && !ex.pendingText.isEmpty())
-        engine.playKeyClick(uchar(ex.pendingText[0]));
+        holdNextTick(engine.playKeyClick(uchar(ex.pendingText[0])));
+}
+
+bool ExerciseSeries::holdNextTick(uint32_t ms)
+{
+    const int period = view.timerPeriodMs(TimerId::runningText);
+    // A stopped timer (a dialog, the end of the series) has no tick to hold, and a click that
+    // ends before the next tick holds nothing.
+    if (period <= 0 || ms <= uint32_t(period))
+        return false;
+    resumePeriod = period;
+    heldUntil = platform::now() + ms;
+    holdPeriod = int(std::min<uint32_t>(ms, INT32_MAX));
+    restartTimer(holdPeriod);
+    return true;
+}
+
+bool ExerciseSeries::tickMayRun()
+{
+    if (resumePeriod == 0)
+        return true;
+    // A redraw or a new run that set its own period during the hold has the last word; a
+    // timer stopped meanwhile stays stopped.
+    const int current = view.timerPeriodMs(TimerId::runningText);
+    if (current <= 0) {
+        dropHold();
+        return true;
+    }
+    if (current != holdPeriod)
+        resumePeriod = current;
+    const int32_t left = int32_t(heldUntil - platform::now());
+    // Below the timers' resolution the tick may as well run now.
+    if (left >= minimumHoldMs) {
+        holdPeriod = left;
+        restartTimer(left);
+        return false;
+    }
+    if (current != resumePeriod)
+        restartTimer(resumePeriod);
+    dropHold();
+    return true;
+}
+
+void ExerciseSeries::dropHold()
+{
+    resumePeriod = 0;
+    holdPeriod = 0;
 }
 
 int ExerciseSeries::drawRunningText(const QByteArray& text)
@@ -205,6 +257,7 @@ void ExerciseSeries::endExercise()
 {
     ExerciseState& ex = state.ex;
     view.stopTimer(TimerId::runningText);
+    dropHold();
     state.exerciseRunning = false;
     ex.pendingText.clear();
     engine.hooks.recordKeyResults();
@@ -263,6 +316,8 @@ void ExerciseSeries::prepareDemo()
     state.clickCounter = 0;
     ex.pendingText.clear();
     ex.exerciseText = demoText();
+    dropHold();
+    demoWaiting = false;
 }
 
 void ExerciseSeries::startDemo()
@@ -276,6 +331,8 @@ void ExerciseSeries::startDemo()
 void ExerciseSeries::stopDemo()
 {
     view.stopTimer(TimerId::runningText);
+    dropHold();
+    demoWaiting = false;
     state.clickMode = state.settings.configuredClickMode;
     state.demoRunning = false;
 }
@@ -283,12 +340,17 @@ void ExerciseSeries::stopDemo()
 void ExerciseSeries::demoTick()
 {
     ExerciseState& ex = state.ex;
-    if (state.clickMode == 3)
-        busyWait(300);
+    // The wait before a spelled letter is a held tick: the letter follows when it ends.
+    if (state.clickMode == 3 && !demoWaiting && holdNextTick(demoLetterWait)) {
+        demoWaiting = true;
+        return;
+    }
+    demoWaiting = false;
+    uint32_t clickMs = 0;
     if (ex.feedIndex < ex.exerciseText.size()) {
         const auto c = uchar(ex.exerciseText[ex.feedIndex]);
         ex.pendingText.append(char(c));
-        engine.keyFeedback(c);
+        clickMs = engine.keyFeedback(c);
     }
     ++ex.feedIndex;
     const int limit = view.areaWidth() - 10;
@@ -304,5 +366,11 @@ void ExerciseSeries::demoTick()
     if (ex.feedIndex >= ex.exerciseText.size()) {
         stopDemo();
         engine.hooks.showUserDialog();
+        return;
     }
+    // With spelled letters the next tick was due during the wait, so its own wait begins at once.
+    if (state.clickMode == 3)
+        demoWaiting = holdNextTick(demoLetterWait);
+    else
+        holdNextTick(clickMs);
 }

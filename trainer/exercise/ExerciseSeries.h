@@ -3,6 +3,7 @@
 // its colour and tempo adaptation, the overflow, the clock pauses, the end of a series and the
 // demo. Text generation and keystroke judging are left to their own classes.
 #include <QByteArray>
+#include <cstdint>
 
 struct TrainerState;
 class ExerciseView;
@@ -29,6 +30,13 @@ public:
 private:
     void feedTick();
     void demoTick();
+    // A click started by a tick holds the next tick back until it has sounded, as the running
+    // text always waited for its click; the timer is moved, never the thread blocked. False
+    // when nothing is held: the click ends before the next tick, or no timer runs.
+    bool holdNextTick(uint32_t ms);
+    // False when the tick came early during a hold and has been moved to the hold's end.
+    bool tickMayRun();
+    void dropHold();
     void handleOverflow();
     void showTempoAndLesson();
 
@@ -37,4 +45,11 @@ private:
     ExerciseEngine& engine;
     // Between pauseClock(begin) and pauseClock(end) no redraw may start the feed again.
     bool clockPaused = false;
+    // The tick hold: when it ends, the period it interrupted (0 = no hold), and the period
+    // the timer was given for it, so that a restart by someone else meanwhile is noticed.
+    uint32_t heldUntil = 0;
+    int resumePeriod = 0;
+    int holdPeriod = 0;
+    // With spelled letters the demo waits before each letter; true once that wait has begun.
+    bool demoWaiting = false;
 };

@@ -38,13 +38,14 @@ ExerciseSounds::ExerciseSounds(TrainerState& s)
 {
 }
 
-void ExerciseSounds::playKeyClick(unsigned char c)
+uint32_t ExerciseSounds::playKeyClick(unsigned char c)
 {
     auto& services = platform::services();
     auto& notes = *services.notes;
     ++state.clickCounter;
     const Settings& settings = state.settings;
     notes.open();
+    uint32_t soundingMs = 0;
     if (!state.pianoMode && !state.studioMode && (settings.keyClicks || settings.metronome)) {
         const int period = std::max<int>(1, settings.tempoPeriod);
         switch (state.clickMode) {
@@ -84,12 +85,13 @@ void ExerciseSounds::playKeyClick(unsigned char c)
             break;
         }
         notes.start();
-        notes.waitUntilQueueEmpty();
+        soundingMs = notes.msUntilQueueEmpty();
     }
     // An idle keystroke clicks once however long the key is held.
     if (!state.exerciseRunning && !state.demoRunning && !state.pianoMode && !state.studioMode)
         platform::awaitKeyRelease();
     notes.close();
+    return soundingMs;
 }
 
 void ExerciseSounds::playJingle(int k)
@@ -118,7 +120,6 @@ void ExerciseSounds::playJingle(int k)
     const bool audible = k == 5 ? state.settings.errorSound : state.settings.messageSounds;
     if (audible)
         notes.start();
-    notes.waitUntilQueueEmpty();
     notes.close();
 }
 

@@ -11,8 +11,12 @@ class ExerciseSounds {
 public:
     explicit ExerciseSounds(TrainerState& state);
 
-    void playKeyClick(unsigned char c);
-    // k = 1 new run, 2 right guess, 3 wrong guess, 5 wrong keystroke.
+    // Starts the click of c on the sound thread and returns how long the notes queued so far
+    // sound (0 for a recorded sound, which the next one cuts): the caller keeps the key down
+    // and the running text waiting that long by a timer, never by blocking.
+    uint32_t playKeyClick(unsigned char c);
+    // k = 1 new run, 2 right guess, 3 wrong guess, 5 wrong keystroke. Plays on the sound
+    // thread: nothing after a jingle waits for its end, and a click after it queues behind it.
     void playJingle(int k);
 
 private:

@@ -31,9 +31,19 @@ public:
     virtual QString controlText(int id) const = 0;
     // Shows a key button pressed or released.
     virtual void setKeyHighlight(int id, bool pressed) = 0;
+    // Shows a key button pressed now and lets it come up by itself after ms, and not before it
+    // has been seen; pressed again meanwhile, it stays down until the later release.
+    virtual void pulseKeyHighlight(int id, int ms)
+    {
+        (void)ms;
+        setKeyHighlight(id, true);
+        setKeyHighlight(id, false);
+    }
 
     virtual void startTimer(TimerId id, int periodMs) = 0;
     virtual void stopTimer(TimerId id) = 0;
+    // The period a timer runs with; 0 while it is stopped.
+    virtual int timerPeriodMs(TimerId id) const = 0;
 
     // Greys or enables the menu popups that must not be used during an exercise.
     virtual void setExerciseMenusEnabled(bool enabled) = 0;

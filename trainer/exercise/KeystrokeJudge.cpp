@@ -9,6 +9,7 @@
 #include "trainer/exercise/ExerciseView.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -145,13 +146,15 @@ void KeystrokeJudge::showStatistics(uint32_t now)
     view.updateControlText(ControlId::kpmField, QString::number(std::llround(double(ex.exerciseCorrect) * 60000.0 / double(elapsed))));
 }
 
-void KeystrokeJudge::keyFeedback(unsigned char c)
+uint32_t KeystrokeJudge::keyFeedback(unsigned char c)
 {
     if (c >= 'A' && c <= 'Z')
         c = uchar(c - 'A' + 'a');
     if (!view.hasControl(c))
-        return;
+        return 0;
     view.updateControlText(ControlId::leftField, platform::fromWin1252(QByteArray(1, char(c))));
+    // The key goes down, the click starts, and the key comes up by the window's timer once the
+    // click has sounded: the order of a blocking click without holding up the event loop.
     const bool shift = state.shiftHeld;
     if (shift) {
         view.setKeyHighlight(leftShift, true);
@@ -160,17 +163,20 @@ void KeystrokeJudge::keyFeedback(unsigned char c)
     // A key the command has just pressed is down already; pressing it again costs a repaint.
     if (c != pressedKey)
         view.setKeyHighlight(c, true);
+    uint32_t downMs = 0;
     if (state.pianoMode || state.studioMode)
         engine.hooks.instrumentKey(c);
     else if (!state.dictationMode) {
-        if (state.settings.metronome && !state.pianoMode && !state.studioMode && !state.demoRunning)
-            busyWait(c); // the key stays visibly down as long as its code says
+        if (state.settings.metronome && !state.demoRunning)
+            downMs = c; // the key stays visibly down as long as its code says
         else
-            engine.playKeyClick(c);
+            downMs = engine.playKeyClick(c);
     }
-    view.setKeyHighlight(c, false);
+    const int ms = int(std::min<uint32_t>(downMs, INT32_MAX));
     if (shift) {
-        view.setKeyHighlight(leftShift, false);
-        view.setKeyHighlight(rightShift, false);
+        view.pulseKeyHighlight(leftShift, ms);
+        view.pulseKeyHighlight(rightShift, ms);
     }
+    view.pulseKeyHighlight(c, ms);
+    return downMs;
 }

@@ -15,7 +15,8 @@ public:
     void defCommandProc(int id);
     void dispatchKeystroke(unsigned char c);
     void judgeKeystroke(unsigned char c);
-    void keyFeedback(unsigned char c);
+    // Returns how long the key stays down (see ExerciseEngine::keyFeedback).
+    uint32_t keyFeedback(unsigned char c);
 
 private:
     void showStatistics(uint32_t now);

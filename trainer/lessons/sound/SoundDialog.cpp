@@ -262,8 +262,8 @@ void SoundDialog::onTestClick()
     default:
         break;
     }
+    // The sample plays on the sound thread; the dialog stays responsive meanwhile.
     notes.start();
-    notes.waitUntilQueueEmpty();
     notes.close();
 }
 
