@@ -51,7 +51,8 @@ QRect availableAreaFor(const QWidget& w)
 TrainerWindow::TrainerWindow(const QString& programDir)
 {
     setWindowTitle(restTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/FINGRICO.png")));
+    // From a pixmap of a named format: an icon from a file path has Qt try its image plugins first.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/FINGRICO.png"), "PNG")));
 
     buildPaths(programDir);
     checkLessonFile();
@@ -393,7 +394,7 @@ int TrainerWindow::areaWidth() const
 
 int TrainerWindow::measureRunningText(const QString& text) const
 {
-    return QFontMetrics(runningFont).horizontalAdvance(text);
+    return keyboard->strip()->textWidth(text, runningFont);
 }
 
 void TrainerWindow::paintRunningText(const QString& text, const QColor& textColour, const QColor& backgroundColour)
@@ -433,13 +434,14 @@ void TrainerWindow::setKeyHighlight(int id, bool pressed)
             if (keysDown[id].presses != presses)
                 return;
             b->setDown(false);
-            b->repaint();
+            b->update();
         });
         return;
     }
+    // Shown with the window's next frame, together with the strip and the fields of the same
+    // keystroke; the longest click blocks for less than minimumKeyDownMs, so the pressed key is
+    // on screen before it may come up.
     b->setDown(pressed);
-    // Painted now: the key must look pressed while a click sound blocks the loop.
-    b->repaint();
 }
 
 void TrainerWindow::startTimer(TimerId id, int periodMs)
