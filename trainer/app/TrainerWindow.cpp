@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Media.h"
+#include "platform/PngPixmap.h"
 #include "platform/Services.h"
 #include "trainer/app/FeatureSet.h"
 #include "trainer/core/Helpers.h"
@@ -51,8 +52,8 @@ QRect availableAreaFor(const QWidget& w)
 TrainerWindow::TrainerWindow(const QString& programDir)
 {
     setWindowTitle(restTitle);
-    // From a pixmap of a named format: an icon from a file path has Qt try its image plugins first.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/FINGRICO.png"), "PNG")));
+    // From a pixmap: an icon from a file path has Qt try its image plugins first.
+    setWindowIcon(QIcon(platform::pngPixmap(QStringLiteral(":/FINGRICO.png"))));
 
     buildPaths(programDir);
     checkLessonFile();
