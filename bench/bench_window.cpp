@@ -88,6 +88,11 @@ public:
 // frame on screen; the key's release follows a few frames later and is counted apart.
 void BM_KeystrokeFrame(benchmark::State& s)
 {
+    // The key benchmarks before leave a release timer per press behind; let them run out first.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     FrameCounter counter;
     qApp->installEventFilter(&counter);
     QWidget* target = window->control(32);
