@@ -18,8 +18,9 @@ for _ in $(seq "$runs"); do
   start=$(date +%s%N)
   DISPLAY=$display "$prog/fingrafo" >/dev/null 2>&1 &
   pid=$!
-  # xdotool's own --sync polls twice a second; poll faster for a fair figure.
-  until DISPLAY=$display xdotool search --onlyvisible --name TASTAVOX >/dev/null 2>&1; do
+  # xdotool's own --sync polls twice a second; poll faster for a fair figure. The first window
+  # is the main window, or the information dialog that the main window opens to choose the user.
+  until DISPLAY=$display xdotool search --onlyvisible --name 'TASTAVOX|^INFO$' >/dev/null 2>&1; do
     kill -0 "$pid" 2>/dev/null || { echo "the trainer ended early" >&2; exit 1; }
   done
   end=$(date +%s%N)

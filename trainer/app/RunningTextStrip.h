@@ -1,10 +1,12 @@
 #pragma once
-// Control 400: the strip the running text moves through. The text is drawn off-screen into
-// a pixmap of the strip's client size and shown in one step, so it does not flicker.
+// Control 400: the strip the running text moves through. It keeps the text it shows and paints
+// it in its own paint event; a new text only marks the part of the strip that changed, so a
+// keystroke costs one small update in the window's next frame.
 #include <QColor>
 #include <QFont>
 #include <QFrame>
-#include <QPixmap>
+#include <QString>
+#include <array>
 
 class RunningTextStrip : public QFrame {
     Q_OBJECT
@@ -12,15 +14,36 @@ public:
     explicit RunningTextStrip(QWidget* parent);
 
     int clientWidth() const { return contentsRect().width(); }
-    // Draws text right-aligned and vertically centred on the background, outlined in black,
-    // and puts it on screen at once.
+    // Shows text right-aligned and vertically centred on the background inside a black
+    // outline; it reaches the screen with the window's next frame.
     void paintText(const QString& text, const QFont& font, const QColor& textColour, const QColor& background);
     void setEmptyBackground(const QColor& background);
+
+    // The width the text takes in the font, in whole pixels. For a fixed-pitch font it is
+    // added up from a table of advances, so the text is not shaped once to be measured and
+    // again to be drawn.
+    int textWidth(const QString& text, const QFont& font) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture;
+    // The strip's inside, where text and background go; a one-pixel outline lies around it.
+    QRect textArea() const;
+    // Columns at the right of the inside that a text of the given width can touch.
+    QRect spanOf(int width) const;
+
+    QString shownText;
+    QFont shownFont;
+    QColor shownColour;
+    QColor shownBackground;
     QColor emptyBackground { 192, 192, 192 };
+    int shownWidth = 0;
+    bool hasText = false;
+
+    // Advances of the characters below 256 in the measuring font, in 1/64 pixel; -1 where the
+    // font lacks the character or has not been asked yet.
+    mutable QFont advanceFont;
+    mutable bool advanceFontFixed = false;
+    mutable std::array<int, 256> advances {};
 };

@@ -87,15 +87,13 @@ void ScreenKeyboard::applyKeyboardFont(const QFont& font)
 
 void ScreenKeyboard::setText(int id, const QString& text)
 {
+    // Both schedule their own update: the fields changed by one keystroke reach the screen
+    // together in the window's next frame.
     QWidget* w = control(id);
-    if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(text);
-        label->repaint();
-    }
-    else if (auto* b = qobject_cast<QPushButton*>(w)) {
+    else if (auto* b = qobject_cast<QPushButton*>(w))
         b->setText(text);
-        b->repaint();
-    }
 }
 
 QString ScreenKeyboard::text(int id) const

@@ -1,5 +1,6 @@
 #include "trainer/app/StatusLine.h"
 
+#include "platform/PngPixmap.h"
 #include "platform/Services.h"
 #include "trainer/core/Helpers.h"
 
@@ -7,8 +8,8 @@
 
 StatusLine::StatusLine(QWidget* parent)
     : QWidget(parent)
-    , separator(QStringLiteral(":/102.png"))
-    , edges(QStringLiteral(":/103.png"))
+    , separator(platform::pngPixmap(QStringLiteral(":/102.png")))
+    , edges(platform::pngPixmap(QStringLiteral(":/103.png")))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

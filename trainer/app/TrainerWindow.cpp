@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Media.h"
+#include "platform/PngPixmap.h"
 #include "platform/Services.h"
 #include "trainer/app/FeatureSet.h"
 #include "trainer/core/Helpers.h"
@@ -48,7 +49,8 @@ QRect availableAreaFor(const QWidget& w)
 TrainerWindow::TrainerWindow(const QString& programDir)
 {
     setWindowTitle(restTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/FINGRICO.png")));
+    // From a pixmap: an icon from a file path has Qt try its image plugins first.
+    setWindowIcon(QIcon(platform::pngPixmap(QStringLiteral(":/FINGRICO.png"))));
 
     buildPaths(programDir);
     checkLessonFile();
@@ -390,7 +392,7 @@ int TrainerWindow::areaWidth() const
 
 int TrainerWindow::measureRunningText(const QString& text) const
 {
-    return QFontMetrics(runningFont).horizontalAdvance(text);
+    return keyboard->strip()->textWidth(text, runningFont);
 }
 
 void TrainerWindow::paintRunningText(const QString& text, const QColor& textColour, const QColor& backgroundColour)
