@@ -12,6 +12,7 @@
 //   statusText(field)    the current text of status field 1, 2 or 3
 //   canClose()           the close confirmation (also behind closeEvent)
 //   applyAppearance()    rebuilds fonts and background brush from state.settings
+#include "trainer/app/HelpPause.h"
 #include "trainer/app/WindowTimers.h"
 #include "trainer/core/CommandRouter.h"
 #include "trainer/core/TrainerState.h"
@@ -63,7 +64,7 @@ public:
     void closeConfirmedWindow();
     // A window of its own (help) takes the learner away: the exercise rests until the main
     // window is active again or a key reaches it.
-    void pauseWhileAway();
+    void pauseWhileAway() { helpPause.begin(); }
     // The settings dialogs changed fonts or colours: rebuild and apply them.
     void applyAppearance() override;
     const QFont& runningTextFont() const { return runningFont; }
@@ -103,7 +104,6 @@ private:
     void onFirstPaint();
     void onChildClicked();
     void done();
-    void endPauseWhileAway();
 
     QWidget* client = nullptr;
     std::unique_ptr<ScreenKeyboard> keyboard;
@@ -111,6 +111,7 @@ private:
     std::unique_ptr<FeatureSet> features;
     StatusLine* statusLine = nullptr;
     KeyCommandFilter* keyFilter = nullptr;
+    HelpPause helpPause { state, engine };
     WindowTimers timers { *this, [this](int id) { onTimer(id); } };
     struct KeyDown {
         QElapsedTimer since;
@@ -126,5 +127,4 @@ private:
     bool painted = false;
     bool closeConfirmed = false;
     bool doneRun = false;
-    bool pausedWhileAway = false;
 };
