@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -419,8 +420,9 @@ private slots:
         QVERIFY(w.timerActive(100));
     }
 
-    // The window's context menu rests the exercise as the menu bar does: while it is open and
-    // while "Über den TASTAVOX ..." runs from it; the time away is not counted.
+    // The window's context menu rests the exercise as the menu bar does: the running text stops
+    // while it is open and while "Über den TASTAVOX ..." runs from it; only the dialog's time is
+    // taken out of the exercise, once.
     void contextMenuRestsTheExercise()
     {
         Fixture f;
@@ -433,6 +435,7 @@ private slots:
         bool restingInDialog = false;
         f.services.dialogs.dialogHandlers.push_back([&](QDialog& d) {
             restingInDialog = !w.timerActive(100);
+            f.services.clock.advance(3000);
             d.reject();
         });
         QTimer::singleShot(0, [&] {
@@ -452,7 +455,7 @@ private slots:
         QCOMPARE(f.services.dialogs.dialogsRun.back(), QStringLiteral("ABOUT"));
         QCOMPARE(f.services.dialogs.dialogsRun.size(), size_t(2));
         QVERIFY(w.timerActive(100));
-        QCOMPARE(w.state.ex.pauseTotal - pausedBefore, 5000u);
+        QCOMPARE(w.state.ex.pauseTotal - pausedBefore, 3000u);
     }
 
     void keyboardSettingsTryTheDesktopsInTurn()

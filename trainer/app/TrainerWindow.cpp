@@ -154,15 +154,17 @@ void TrainerWindow::setupWindow()
         router.menuOpened();
         if (state.demoRunning)
             engine.stopDemo();
+        // As with an open menu the running text stops but the time goes on; the information
+        // dialog started from here takes its own time out of the exercise. Bracketing the menu
+        // with the clock pause too would count that dialog's time twice.
         const bool resting = state.exerciseRunning;
         if (resting)
-            engine.pauseClock(PauseEdge::begin);
+            stopTimer(TimerId::runningText);
         QMenu popup(client);
         popup.addAction(about);
-        // The information dialog runs from inside exec(), still resting.
         popup.exec(client->mapToGlobal(at));
-        if (resting)
-            engine.pauseClock(PauseEdge::end);
+        if (resting && state.exerciseRunning)
+            startTimer(TimerId::runningText, std::max<int>(1, state.settings.tempoPeriod));
     });
 
     setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
