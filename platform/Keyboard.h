@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard services: the Shift state at this moment, dropping key presses typed ahead,
 // and the translation of key events into the trainer's keystroke commands.
+#include <QtGlobal>
 #include <optional>
 
 class QKeyEvent;
@@ -16,8 +17,15 @@ void setEventShift(std::optional<bool> down);
 void setScriptedShift(bool down);
 void clearScriptedShift();
 
-// Drops every key press still waiting in the event queue.
+// Key presses typed before this moment are to be dropped: the key-event filter asks
+// typedAhead() for each press as it arrives. Nothing else waiting is run or dropped.
 void discardKeyDowns();
+// True for a press whose event time stamp (the desktop's clock) is not later than the last
+// discard. Events without a time stamp (0) are never judged typed ahead.
+bool typedAhead(quint64 timestamp);
+// Each input event from the desktop reports its time stamp here, so the desktop's clock can be
+// read at a discard.
+void noteInputTime(quint64 timestamp);
 
 // Waiting for the release of the key being handled, without holding up the window: from now
 // on the auto-repeated presses of that key are dropped until it comes up. The key-event filter

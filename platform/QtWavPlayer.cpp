@@ -22,10 +22,15 @@ QString QtWavPlayer::resolve(const QString& path)
     return {};
 }
 
-void QtWavPlayer::playAsync(const QString& path)
+std::shared_ptr<const DecodedWav> QtWavPlayer::soundFor(const QString& path)
 {
     const QString file = resolve(path);
-    const auto wav = file.isEmpty() ? nullptr : cache.load(file);
+    return file.isEmpty() ? nullptr : cache.load(file);
+}
+
+void QtWavPlayer::playAsync(const QString& path)
+{
+    const auto wav = soundFor(path);
     if (!wav) {
         stop();
         return;

@@ -15,6 +15,8 @@ public:
     // The file to play for a path: the path itself, or a file of the same directory whose name
     // differs only in case (the old file system ignored case, the names in settings do too).
     static QString resolve(const QString& path);
+    // The sound a path plays: null for a file that is missing or no usable WAV (silence).
+    std::shared_ptr<const DecodedWav> soundFor(const QString& path);
 
 private:
     WavCache cache;

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "trainer/core/KeyStatsFile.h"
 
 #include <QTest>
@@ -415,6 +418,44 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(w.timerActive(100));
+    }
+
+    // The window's context menu rests the exercise as the menu bar does: the running text stops
+    // while it is open and while "Über den TASTAVOX ..." runs from it; only the dialog's time is
+    // taken out of the exercise, once.
+    void contextMenuRestsTheExercise()
+    {
+        Fixture f;
+        f.showWindow();
+        TrainerWindow& w = f.w();
+        w.state.exerciseRunning = true;
+        w.startTimer(TimerId::runningText, 100);
+        const uint32_t pausedBefore = w.state.ex.pauseTotal;
+        bool restingInMenu = false;
+        bool restingInDialog = false;
+        f.services.dialogs.dialogHandlers.push_back([&](QDialog& d) {
+            restingInDialog = !w.timerActive(100);
+            f.services.clock.advance(3000);
+            d.reject();
+        });
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(popup);
+            QCOMPARE(popup->actions().value(0)->text(), QStringLiteral("&Über den TASTAVOX ..."));
+            restingInMenu = !w.timerActive(100);
+            f.services.clock.advance(5000);
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10));
+        QApplication::sendEvent(w.centralWidget(), &rightClick);
+
+        QVERIFY(restingInMenu);
+        QVERIFY(restingInDialog);
+        QCOMPARE(f.services.dialogs.dialogsRun.back(), QStringLiteral("ABOUT"));
+        QCOMPARE(f.services.dialogs.dialogsRun.size(), size_t(2));
+        QVERIFY(w.timerActive(100));
+        QCOMPARE(w.state.ex.pauseTotal - pausedBefore, 3000u);
     }
 
     void keyboardSettingsTryTheDesktopsInTurn()

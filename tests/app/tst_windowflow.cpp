@@ -1,3 +1,4 @@
+#include "platform/Keyboard.h"
 #include "platform/Codepage.h"
 #include "tests/support/EngineRig.h"
 #include "trainer/app/TrainerWindow.h"
@@ -128,9 +129,13 @@ private slots:
         rig.press(' ');
         for (int i = 0; i < rig.ex().textLength - 1; ++i)
             rig.typeExpected();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::postEvent(
-                rig.w().control(32), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
+        // Typed now on the desktop's clock, before the run ends and the next one is prepared.
+        platform::noteInputTime(7000);
+        for (int i = 0; i < 3; ++i) {
+            auto* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+            key->setTimestamp(7000);
+            QCoreApplication::postEvent(rig.w().control(32), key);
+        }
         const int keystrokes = rig.ex().seriesKeystrokes;
         rig.typeExpected();
         QCoreApplication::processEvents();

@@ -225,7 +225,16 @@ private slots:
         QVERIFY(QtWavPlayer::resolve(dir.filePath(QStringLiteral("~a.wav"))).isEmpty());
         QtWavPlayer player;
         player.playAsync(dir.filePath(QStringLiteral("~a.wav"))); // missing: silent, no error
+        QVERIFY(!player.soundFor(dir.filePath(QStringLiteral("~a.wav"))));
         player.playAsync(dir.filePath(QStringLiteral("klick.wav"))); // empty file: silent too
+        QVERIFY(!player.soundFor(dir.filePath(QStringLiteral("klick.wav"))));
+
+        // Once the file holds a sound, any spelling of its name plays it.
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("Klick.WAV")), wavFile(1, 1, 22050, 16, QByteArray(8, 0))));
+        const auto sound = player.soundFor(dir.filePath(QStringLiteral("KLICK.wav")));
+        QVERIFY(sound);
+        QCOMPARE(sound->sampleRate, 22050);
+        QCOMPARE(sound->samples.size(), size_t(4));
     }
 
     void conversionToTheDeviceFormat()

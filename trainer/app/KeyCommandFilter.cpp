@@ -53,8 +53,25 @@ bool KeyCommandFilter::walkingMenuBar(QObject* object)
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (event->spontaneous())
+            platform::noteInputTime(static_cast<QInputEvent*>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
         return false;
+    // Keys typed while an exercise was being prepared answer nothing, in any window.
+    if (type != QEvent::KeyRelease && platform::typedAhead(static_cast<QKeyEvent*>(event)->timestamp())) {
+        event->accept();
+        return true;
+    }
     if (!belongsToMainWindow(watched))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -7,13 +7,13 @@
 #include "trainer/app/FeatureSet.h"
 #include "trainer/core/Helpers.h"
 #include "trainer/app/KeyCommandFilter.h"
-#include "trainer/app/KeyboardGeometry.h"
 #include "trainer/app/MainMenu.h"
 #include "trainer/app/CommandTable.h"
 #include "trainer/app/RunningTextStrip.h"
 #include "trainer/app/ScreenKeyboard.h"
 #include "trainer/core/SettingsStore.h"
 #include "trainer/app/StatusLine.h"
+#include "trainer/app/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -33,18 +32,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Room left for the title bar the desktop puts above the window.
-constexpr int titleBarAllowance = 40;
-
-QRect availableAreaFor(const QWidget& w)
-{
-    const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-} // namespace
 
 TrainerWindow::TrainerWindow(const QString& programDir)
 {
@@ -56,18 +43,17 @@ TrainerWindow::TrainerWindow(const QString& programDir)
     checkLessonFile();
 
     // The on-screen keyboard, the fields and the menu; the window spans the screen's width.
-    const QRect area = availableAreaFor(*this);
-    const KeyboardGeometry geometry = keyboardGeometry(fittingScreenWidth(area.size(), titleBarAllowance));
+    const WindowPlacement placement(*this);
     client = new QWidget(this);
     client->setAttribute(Qt::WA_OpaquePaintEvent);
     client->installEventFilter(this);
     setCentralWidget(client);
-    keyboard = std::make_unique<ScreenKeyboard>(*client, geometry, [this] { onChildClicked(); });
+    keyboard = std::make_unique<ScreenKeyboard>(*client, placement.layout(), [this] { onChildClicked(); });
     statusLine = new StatusLine(client);
     menu = std::make_unique<MainMenu>(*menuBar(), *this);
     connectMenu();
-    move(area.topLeft());
-    resize(geometry.windowSize);
+    move(placement.topLeft());
+    resize(placement.layout().windowSize);
 
     // Started from the event loop so that opening the audio device never holds up the first
     // window on screen.
@@ -164,15 +150,17 @@ void TrainerWindow::setupWindow()
         router.menuOpened();
         if (state.demoRunning)
             engine.stopDemo();
+        // As with an open menu the running text stops but the time goes on; the information
+        // dialog started from here takes its own time out of the exercise. Bracketing the menu
+        // with the clock pause too would count that dialog's time twice.
         const bool resting = state.exerciseRunning;
         if (resting)
-            engine.pauseClock(PauseEdge::begin);
+            stopTimer(TimerId::runningText);
         QMenu popup(client);
         popup.addAction(about);
-        // The information dialog runs from inside exec(), still resting.
         popup.exec(client->mapToGlobal(at));
-        if (resting)
-            engine.pauseClock(PauseEdge::end);
+        if (resting && state.exerciseRunning)
+            startTimer(TimerId::runningText, std::max<int>(1, state.settings.tempoPeriod));
     });
 
     setControlText(ControlId::tempoField, QString::number(state.tempoNumber()));
@@ -224,31 +212,17 @@ void TrainerWindow::connectMenu()
 void TrainerWindow::command(int id)
 {
     if (id >= firstKeyCommand && id <= lastKeyCommand) {
-        endPauseWhileAway();
+        helpPause.end();
         engine.defCommandProc(id);
     }
     else
         router.dispatch(id);
 }
 
-void TrainerWindow::pauseWhileAway()
-{
-    if (!state.exerciseRunning || pausedWhileAway)
-        return;
-    pausedWhileAway = true;
-    engine.pauseClock(PauseEdge::begin);
-}
-
-void TrainerWindow::endPauseWhileAway()
-{
-    if (std::exchange(pausedWhileAway, false))
-        engine.pauseClock(PauseEdge::end);
-}
-
 void TrainerWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        endPauseWhileAway();
+        helpPause.end();
     QMainWindow::changeEvent(event);
 }
 

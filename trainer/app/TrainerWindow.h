@@ -12,6 +12,7 @@
 //   statusText(field)    the current text of status field 1, 2 or 3
 //   canClose()           the close confirmation (also behind closeEvent)
 //   applyAppearance()    rebuilds fonts and background brush from state.settings
+#include "trainer/app/HelpPause.h"
 #include "trainer/app/KeyHighlighter.h"
 #include "trainer/app/WindowTimers.h"
 #include "trainer/core/CommandRouter.h"
@@ -63,7 +64,7 @@ public:
     void closeConfirmedWindow();
     // A window of its own (help) takes the learner away: the exercise rests until the main
     // window is active again or a key reaches it.
-    void pauseWhileAway();
+    void pauseWhileAway() { helpPause.begin(); }
     // The settings dialogs changed fonts or colours: rebuild and apply them.
     void applyAppearance() override;
     const QFont& runningTextFont() const { return runningFont; }
@@ -107,7 +108,6 @@ private:
     void onFirstPaint();
     void onChildClicked();
     void done();
-    void endPauseWhileAway();
     QPushButton* keyButton(int id) const;
 
     QWidget* client = nullptr;
@@ -116,6 +116,7 @@ private:
     std::unique_ptr<FeatureSet> features;
     StatusLine* statusLine = nullptr;
     KeyCommandFilter* keyFilter = nullptr;
+    HelpPause helpPause { state, engine };
     WindowTimers timers { *this, [this](int id) { onTimer(id); } };
     KeyHighlighter keyHighlighter { [this](int id) { return keyButton(id); } };
 
@@ -127,5 +128,4 @@ private:
     bool painted = false;
     bool closeConfirmed = false;
     bool doneRun = false;
-    bool pausedWhileAway = false;
 };

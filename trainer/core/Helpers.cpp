@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QFile>
+
 int beepMessageBox(bool messageSounds, int beepCode, QWidget* owner, const QString& text, const QString& title,
                    int style)
 {
@@ -97,4 +99,15 @@ unsigned char shiftedCharacter(unsigned char c)
     case 252: return 220;
     default: return c;
     }
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Small routines used across the trainer: the beeping message box, the message-text builder,
 // a wait on the millisecond clock, number texts and the German keyboard's character rules.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -27,6 +29,9 @@ private:
 
 // The program-wide message text.
 MessageText& messageText();
+
+// The whole contents of a file; nullopt when it cannot be opened or read to the end.
+std::optional<QByteArray> readWholeFile(const QString& path);
 
 void busyWait(uint32_t ms);
 QString twoDigits(int value);

@@ -9,46 +9,22 @@
 #include "trainer/evaluation/ColumnHeadings.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int lineChars = 69;
-constexpr int errorBeep = 20;
-constexpr int questionBeep = 40;
-
-QLabel* keyboardIcon(QWidget* parent)
-{
-    auto* icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(QStringLiteral(":/KEYBOARD.png")));
-    return icon;
-}
 
 } // namespace
 
 KeyStatisticsDialog::KeyStatisticsDialog(TrainerState& trainerState, QWidget* parent)
-    : QDialog(parent)
-    , state(trainerState)
+    : StatisticsListFrame(trainerState, QStringLiteral("IDB_STAT"),
+        QStringLiteral("Konkrete Ergebnisse für jede einzelne Taste im Durchschnitt"), lineChars, 16, parent)
 {
-    setObjectName(QStringLiteral("IDB_STAT"));
-    setWindowTitle(QStringLiteral("Konkrete Ergebnisse für jede einzelne Taste im Durchschnitt"));
-
-    list = new QListWidget(this);
-    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(Qt::ElideNone); // the separators are longer than a line
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setFixedWidth(ColumnHeadings::listWidthFor(list, lineChars));
-    list->setMinimumHeight(list->fontMetrics().height() * 16);
-    tagControl(list, 101);
-
-    auto* headings = new ColumnHeadings(list, lineChars, 3, this);
     headings->add(QStringLiteral("Taste"), 0, 7, 1, 2);
     dateLine = headings->add(QStringLiteral("Ihre letzte Übung am 12.3.93"), 7, 37, 0, 1, ColumnHeadings::Style::group);
     tagControl(dateLine, 102);
@@ -70,30 +46,9 @@ KeyStatisticsDialog::KeyStatisticsDialog(TrainerState& trainerState, QWidget* pa
     sortLayout->addWidget(sortList, 1);
     sortLayout->addSpacing(12);
     sortLayout->addWidget(note);
-
-    eraseButton = new QPushButton(QStringLiteral("&Alles löschen"), this);
-    tagControl(eraseButton, 103);
-    closeButton = new QPushButton(QStringLiteral("&Beenden"), this);
-    closeButton->setDefault(true);
-    tagControl(closeButton, 2);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(keyboardIcon(this));
-    buttons->addStretch(1);
-    buttons->addWidget(eraseButton);
-    buttons->addSpacing(16);
-    buttons->addWidget(closeButton);
-    buttons->addStretch(1);
-    buttons->addWidget(keyboardIcon(this));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(headings);
-    layout->addWidget(list, 1);
-    layout->addWidget(sortBox);
-    layout->addLayout(buttons);
+    addRow(sortBox, sortList);
 
     connect(eraseButton, &QPushButton::clicked, this, &KeyStatisticsDialog::eraseAll);
-    connect(closeButton, &QPushButton::clicked, this, &KeyStatisticsDialog::reject);
     // Only the learner's choice re-sorts; filling the combo box above must not.
     connect(sortList, &QComboBox::activated, this, &KeyStatisticsDialog::fillKeyList);
 
@@ -106,11 +61,6 @@ KeyStatisticsDialog::KeyStatisticsDialog(TrainerState& trainerState, QWidget* pa
         dateLine->setText(lastSeriesText(day, month, year));
     }
     settingUp = false;
-}
-
-QWidget* KeyStatisticsDialog::control(int id) const
-{
-    return findControl(this, id);
 }
 
 void KeyStatisticsDialog::fillKeyList(int order)
@@ -142,8 +92,7 @@ bool KeyStatisticsDialog::loadKeyRows()
     }
     if (!result.ok()) {
         if (!result.message.isEmpty())
-            beepMessageBox(state.settings.messageSounds, errorBeep, this, result.message, QStringLiteral("Fehler"),
-                           platform::mb::Ok | platform::mb::IconStop);
+            reportError(result.message);
         rows.clear();
         if (result.status == RecordFileStatus::missing) {
             setupCancelled = settingUp;
@@ -157,17 +106,8 @@ bool KeyStatisticsDialog::loadKeyRows()
 
 void KeyStatisticsDialog::eraseAll()
 {
-    const int answer = beepMessageBox(state.settings.messageSounds, questionBeep, this,
-        QStringLiteral("Es werden alle Daten auf Null gesetzt!\rWollen Sie das wirklich ?"), QStringLiteral("Frage"),
-        platform::mb::YesNo | platform::mb::IconQuestion | platform::mb::DefButton2);
-    if (answer != platform::answer::Yes)
+    if (!eraseConfirmed([this] { return KeyStatsFile::createFresh(state.keyStatsPath); }))
         return;
-    const RecordFileResult written = KeyStatsFile::createFresh(state.keyStatsPath);
-    if (!written.ok()) {
-        beepMessageBox(state.settings.messageSounds, errorBeep, this, written.message, QStringLiteral("Fehler"),
-                       platform::mb::Ok | platform::mb::IconStop);
-        return;
-    }
     rows.clear();
     list->clear();
 }

@@ -4,23 +4,18 @@
 // read-only; a missing one leads to the question whether to create it, and declining closes
 // the dialog (cancelledAtSetup tells the caller not to show it).
 #include "trainer/core/StatisticsLists.h"
+#include "trainer/evaluation/StatisticsListFrame.h"
 
-#include <QDialog>
 #include <vector>
 
 class QComboBox;
 class QLabel;
-class QListWidget;
-class QPushButton;
-struct TrainerState;
 
-class KeyStatisticsDialog : public QDialog {
+class KeyStatisticsDialog : public StatisticsListFrame {
     Q_OBJECT
 public:
+    // 101 list, 102 date line, 100 sort list, 103 "&Alles löschen", 2 "&Beenden" (control(id)).
     KeyStatisticsDialog(TrainerState& state, QWidget* parent = nullptr);
-
-    // 101 list, 102 date line, 100 sort list, 103 "&Alles löschen", 2 "&Beenden".
-    QWidget* control(int id) const;
     bool cancelledAtSetup() const { return setupCancelled; }
 
 private:
@@ -30,14 +25,10 @@ private:
     bool loadKeyRows();
     void eraseAll();
 
-    TrainerState& state;
     std::vector<KeyRow> rows;
     bool setupCancelled = false;
     bool settingUp = true;
 
-    QListWidget* list = nullptr;
     QLabel* dateLine = nullptr;
     QComboBox* sortList = nullptr;
-    QPushButton* eraseButton = nullptr;
-    QPushButton* closeButton = nullptr;
 };

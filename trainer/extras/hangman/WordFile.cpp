@@ -65,13 +65,10 @@ QList<QByteArray> decodeWordLines(const QByteArray& fileBytes)
 
 std::optional<QList<QByteArray>> readWordFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = readWholeFile(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decodeWordLines(bytes);
+    return decodeWordLines(*bytes);
 }
 
 std::optional<QString> newWordRefusal(const QString& typed)

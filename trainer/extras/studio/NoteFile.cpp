@@ -1,5 +1,7 @@
 #include "trainer/extras/studio/NoteFile.h"
 
+#include "trainer/core/Helpers.h"
+
 namespace {
 
 int hexDigit(char c)
@@ -83,13 +85,10 @@ QList<NoteEntry> parseNoteFile(const QByteArray& bytes)
 
 std::optional<QList<NoteEntry>> readNoteFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = readWholeFile(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return parseNoteFile(bytes);
+    return parseNoteFile(*bytes);
 }
 
 QByteArray noteFileText(const QList<NoteEntry>& notes)
