@@ -1,0 +1,20 @@
+#pragma once
+// Loads the sound module that lies beside the program's executable, once, when the first
+// sound or media file asks for it. Without the module the program stays silent: one note in
+// the log, no message to the learner.
+#include <QString>
+
+namespace platform {
+
+class AudioBackend;
+
+// The module's back end; null when the module is missing, cannot be loaded or belongs to
+// another build. Safe to call from any thread; only the first call loads.
+AudioBackend* audioBackend();
+
+// The module file looked for: beside the executable.
+QString audioModuleFile();
+// Points the loader at another file; only before the first audioBackend() call counts.
+void setAudioModuleFile(const QString& file);
+
+} // namespace platform
