@@ -54,6 +54,13 @@ void setAudioModuleFile(const QString& file)
     chosenFile = file;
 }
 
+void setAudioBackend(AudioBackend* backend)
+{
+    std::lock_guard lock(loading);
+    tried = true;
+    loaded = backend;
+}
+
 AudioBackend* audioBackend()
 {
     const QString file = audioModuleFile();

@@ -16,5 +16,7 @@ AudioBackend* audioBackend();
 QString audioModuleFile();
 // Points the loader at another file; only before the first audioBackend() call counts.
 void setAudioModuleFile(const QString& file);
+// Puts a back end in place of the module's (tests: a device that records what it is fed).
+void setAudioBackend(AudioBackend* backend);
 
 } // namespace platform
