@@ -12,6 +12,12 @@ class AudioBackend;
 // another build. Safe to call from any thread; only the first call loads.
 AudioBackend* audioBackend();
 
+// The back end for sound output: as audioBackend(), but null without loading anything while
+// no sound server can be there to play on (no socket, no configured or startable server), so
+// a machine without sound never maps the module. Asked again at every call: a server started
+// later is found.
+AudioBackend* audioOutputBackend();
+
 // The module file looked for: beside the executable.
 QString audioModuleFile();
 // Points the loader at another file; only before the first audioBackend() call counts.

@@ -113,7 +113,7 @@ void SoundWorker::stop(Line line)
 
 bool SoundWorker::hasOutput()
 {
-    AudioBackend* backend = audioBackend();
+    AudioBackend* backend = audioOutputBackend();
     return backend && backend->hasOutput();
 }
 
@@ -123,7 +123,7 @@ bool SoundWorker::openOutput(Output& out)
     // plugged in later is found at the next try. A missing module stays missing.
     if (lastFailure.isValid() && lastFailure.elapsed() < retryAfterMs)
         return false;
-    AudioBackend* backend = audioBackend();
+    AudioBackend* backend = audioOutputBackend();
     std::unique_ptr<AudioStream> stream
         = backend ? backend->openOutput(SoundOutput::sampleRate, bufferMs, out) : nullptr;
     if (!stream || !stream->format().isValid()) {

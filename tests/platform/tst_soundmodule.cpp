@@ -67,8 +67,8 @@ QByteArray int16s(std::initializer_list<int16_t> values)
 class SoundModuleTest : public QObject {
     Q_OBJECT
 private slots:
-    // A machine without the sound module: every sound is silent, a media file is refused with
-    // a reason, and the log says so once, not at every key.
+    // A machine without the sound module (or without a sound server): every sound is silent,
+    // a media file is refused with a reason, and the log says so once, not at every key.
     void withoutTheModuleAllIsSilent()
     {
         QTemporaryDir dir;
@@ -85,6 +85,7 @@ private slots:
             notes.start();
         }
         QVERIFY(!SoundOutput::shared().hasOutput()); // waits for the sound thread's work
+        const qsizetype noted = logged.filter(QStringLiteral("Keine Tonausgabe")).size();
         QtMediaCommands media;
         const MediaResult r = media.send(QStringLiteral("play ") + wav);
         qInstallMessageHandler(previous);
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(!audioBackend());
         QVERIFY(!r.ok);
         QVERIFY2(r.message.contains(QStringLiteral("Tonausgabe ist nicht eingerichtet")), qPrintable(r.message));
-        QCOMPARE(logged.filter(QStringLiteral("Keine Tonausgabe")).size(), 1);
+        QCOMPARE(noted, qsizetype(1));
     }
 
     // What the device pulls: the sound converted to its format, then silence of that format;
