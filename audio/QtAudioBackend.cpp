@@ -11,8 +11,7 @@ bool QtAudioBackend::hasOutput()
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-std::unique_ptr<platform::AudioStream> QtAudioBackend::openOutput(int preferredRate, int bufferMs,
-    platform::PcmSource& source)
+std::unique_ptr<platform::AudioStream> QtAudioBackend::openOutput(int preferredRate, int bufferMs)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
@@ -25,7 +24,7 @@ std::unique_ptr<platform::AudioStream> QtAudioBackend::openOutput(int preferredR
         format = device.preferredFormat();
     if (!format.isValid())
         return nullptr;
-    auto stream = std::make_unique<QtAudioStream>(device, format, source);
+    auto stream = std::make_unique<QtAudioStream>(device, format);
     if (!stream->start(bufferMs))
         return nullptr;
     return stream;

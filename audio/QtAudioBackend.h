@@ -6,8 +6,7 @@
 class QtAudioBackend final : public platform::AudioBackend {
 public:
     bool hasOutput() override;
-    std::unique_ptr<platform::AudioStream> openOutput(int preferredRate, int bufferMs,
-        platform::PcmSource& source) override;
+    std::unique_ptr<platform::AudioStream> openOutput(int preferredRate, int bufferMs) override;
     std::unique_ptr<platform::MediaPlayback> playMedia(const QString& absolutePath, bool withVideo,
         const QString& title, QString& error) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QIODevice>
 
 namespace {
 platform::PcmFormat pcmFormatOf(const QAudioFormat& format)
@@ -30,9 +31,8 @@ platform::PcmFormat pcmFormatOf(const QAudioFormat& format)
 }
 } // namespace
 
-QtAudioStream::QtAudioStream(const QAudioDevice& device, const QAudioFormat& format, platform::PcmSource& source)
-    : pull(source)
-    , sink(std::make_unique<QAudioSink>(device, format))
+QtAudioStream::QtAudioStream(const QAudioDevice& device, const QAudioFormat& format)
+    : sink(std::make_unique<QAudioSink>(device, format))
     , pcmFormat(pcmFormatOf(format))
 {
 }
@@ -44,11 +44,21 @@ QtAudioStream::~QtAudioStream()
 
 bool QtAudioStream::start(int bufferMs)
 {
-    if (!pcmFormat.isValid() || !pull.open(QIODevice::ReadOnly))
+    if (!pcmFormat.isValid())
         return false;
     sink->setBufferSize(sink->format().bytesForDuration(qint64(bufferMs) * 1000));
-    sink->start(&pull);
-    return !failed() && sink->state() != QAudio::StoppedState;
+    io = sink->start();
+    return io && !failed();
+}
+
+qint64 QtAudioStream::bytesFree() const
+{
+    return sink->bytesFree();
+}
+
+qint64 QtAudioStream::write(const char* data, qint64 bytes)
+{
+    return io ? io->write(data, bytes) : 0;
 }
 
 bool QtAudioStream::failed() const

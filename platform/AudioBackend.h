@@ -34,20 +34,15 @@ struct PcmFormat {
     bool isValid() const { return sampleRate > 0 && channels > 0 && bytesPerSample() > 0; }
 };
 
-// Where an open stream takes its sound from. Called on the thread that opened the stream,
-// whenever the device has room; returns how many bytes it put into data (whole frames).
-class PcmSource {
-public:
-    virtual ~PcmSource() = default;
-    virtual qint64 readPcm(char* data, qint64 maxBytes) = 0;
-};
-
 // One open stream on the default output. Deleting it closes the stream; that must happen on
 // the thread that opened it.
 class AudioStream {
 public:
     virtual ~AudioStream() = default;
     virtual PcmFormat format() const = 0;
+    // Room in the device's buffer, in bytes; write() takes at most that much.
+    virtual qint64 bytesFree() const = 0;
+    virtual qint64 write(const char* data, qint64 bytes) = 0;
     // The device went away or the sound server failed: the stream plays nothing more.
     virtual bool failed() const = 0;
 };
@@ -64,9 +59,9 @@ public:
     // Whether the system offers any audio output at all.
     virtual bool hasOutput() = 0;
     // Opens the default output, mono signed 16-bit at preferredRate when the device takes it,
-    // else in the device's own format; the stream pulls its sound from source, keeping about
-    // bufferMs ahead. Null when there is no device or it cannot be opened.
-    virtual std::unique_ptr<AudioStream> openOutput(int preferredRate, int bufferMs, PcmSource& source) = 0;
+    // else in the device's own format, with a buffer of bufferMs. Null when there is no device
+    // or it cannot be opened.
+    virtual std::unique_ptr<AudioStream> openOutput(int preferredRate, int bufferMs) = 0;
     // Starts a WAV or video file without waiting (on the GUI thread: a video gets a window
     // of its own, titled title). Null with a German reason in error when it cannot be played.
     virtual std::unique_ptr<MediaPlayback> playMedia(const QString& absolutePath, bool withVideo,

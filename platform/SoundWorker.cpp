@@ -11,9 +11,11 @@
 namespace platform {
 
 namespace {
-// The stream keeps this much sound ahead of the device: the lead of every sound, and the room
-// the sound thread has to be late without a gap.
-constexpr int bufferMs = 50;
+// The feed runs every tickMs while a stream is open and keeps silence leadMs ahead of the wall
+// clock: the lead of every sound, and the room the sound thread has to be late without a gap.
+constexpr int tickMs = 20;
+constexpr int leadMs = 45;
+constexpr int bufferMs = 100;
 constexpr int retryAfterMs = 10000;
 
 void putSample(char* out, SampleType type, double v)
@@ -72,9 +74,11 @@ QByteArray convertPcm(const QByteArray& pcm, int sourceRate, const PcmFormat& to
 
 SoundWorker::SoundWorker(QObject* parent)
     : QObject(parent)
+    , timer(this)
 {
-    for (Output& out : outputs)
-        out.owner = this;
+    timer.setInterval(tickMs);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &SoundWorker::feed);
 }
 
 SoundWorker::~SoundWorker()
@@ -95,15 +99,15 @@ void SoundWorker::play(Line line, const QByteArray& pcm, int sourceRate, Queuein
     if (!out.stream && !openOutput(out))
         return;
     const QByteArray converted = convertPcm(pcm, sourceRate, out.format);
-    if (converted.isEmpty())
-        return;
     if (out.readPos > 0) {
         out.pending.remove(0, out.readPos);
         out.readPos = 0;
     }
     out.pending += converted;
-    out.closeQueued = false;
     out.sinceSound.start();
+    feed();
+    if (!timer.isActive())
+        timer.start();
 }
 
 void SoundWorker::stop(Line line)
@@ -124,8 +128,7 @@ bool SoundWorker::openOutput(Output& out)
     if (lastFailure.isValid() && lastFailure.elapsed() < retryAfterMs)
         return false;
     AudioBackend* backend = audioOutputBackend();
-    std::unique_ptr<AudioStream> stream
-        = backend ? backend->openOutput(SoundOutput::sampleRate, bufferMs, out) : nullptr;
+    std::unique_ptr<AudioStream> stream = backend ? backend->openOutput(SoundOutput::sampleRate, bufferMs) : nullptr;
     if (!stream || !stream->format().isValid()) {
         if (backend && !lastFailure.isValid())
             qInfo("Keine Tonausgabe: kein Audiogerät verfügbar.");
@@ -136,7 +139,8 @@ bool SoundWorker::openOutput(Output& out)
     out.format = stream->format();
     out.stream = std::move(stream);
     out.dropPending();
-    out.closeQueued = false;
+    out.clock.start();
+    out.framesWritten = 0;
     out.sinceSound.start();
     return true;
 }
@@ -147,7 +151,6 @@ void SoundWorker::closeOutput(Output& out)
     // and a sound arriving then opens a fresh stream.
     std::unique_ptr<AudioStream> old = std::move(out.stream);
     out.dropPending();
-    out.closeQueued = false;
     old.reset();
 }
 
@@ -157,35 +160,54 @@ void SoundWorker::Output::dropPending()
     readPos = 0;
 }
 
-qint64 SoundWorker::Output::readPcm(char* data, qint64 maxBytes)
+void SoundWorker::feed()
 {
-    const int frame = format.bytesPerFrame();
-    if (frame <= 0 || maxBytes < frame)
-        return 0;
-    maxBytes -= maxBytes % frame;
-    const qint64 n = std::min<qint64>(maxBytes, pending.size() - readPos);
-    if (n > 0) {
-        std::memcpy(data, pending.constData() + readPos, size_t(n));
-        readPos += n;
-        if (readPos >= pending.size())
-            dropPending();
-        sinceSound.start();
+    bool anyOpen = false;
+    for (Output& out : outputs) {
+        if (!out.stream)
+            continue;
+        if (out.stream->failed()) {
+            closeOutput(out);
+            continue;
+        }
+        const int frame = out.format.bytesPerFrame();
+        qint64 room = out.stream->bytesFree();
+        room -= room % frame;
+        if (out.readPos < out.pending.size()) {
+            qint64 n = std::min<qint64>(room, out.pending.size() - out.readPos);
+            n -= n % frame;
+            const qint64 written = n > 0 ? out.stream->write(out.pending.constData() + out.readPos, n) : 0;
+            if (written > 0) {
+                out.readPos += written;
+                out.framesWritten += written / frame;
+                out.sinceSound.start();
+                if (out.readPos >= out.pending.size())
+                    out.dropPending();
+            }
+            anyOpen = true;
+            continue;
+        }
+        // An idle trainer lets the device go; the next sound opens it again.
+        if (out.sinceSound.elapsed() >= quietMsBeforeRelease) {
+            closeOutput(out);
+            continue;
+        }
+        anyOpen = true;
+        // Between sounds the device gets silence up to a little ahead of the wall clock, so
+        // the stream never runs dry and a sound handed over later starts after the same
+        // short lead, in step with the keystroke that asked for it.
+        const qint64 due = out.clock.nsecsElapsed() * out.format.sampleRate / 1000000000
+            + qint64(out.format.sampleRate) * leadMs / 1000;
+        const qint64 fillFrames = std::min<qint64>(due - out.framesWritten, room / frame);
+        if (fillFrames > 0) {
+            QByteArray silence(fillFrames * frame, out.format.type == SampleType::uint8 ? char(0x80) : char(0));
+            const qint64 written = out.stream->write(silence.constData(), silence.size());
+            if (written > 0)
+                out.framesWritten += written / frame;
+        }
     }
-    // Between sounds the device gets silence, so the stream never runs dry and the next
-    // sound starts after the same short lead, in step with the keystroke that asked for it.
-    std::memset(data + n, format.type == SampleType::uint8 ? 0x80 : 0, size_t(maxBytes - n));
-    if (n == 0 && !closeQueued && sinceSound.isValid() && sinceSound.elapsed() >= quietMsBeforeRelease) {
-        closeQueued = true;
-        // Not from inside the stream's own read: the stream goes once this call has returned.
-        QMetaObject::invokeMethod(
-            owner,
-            [this] {
-                if (closeQueued && pending.isEmpty())
-                    owner->closeOutput(*this);
-            },
-            Qt::QueuedConnection);
-    }
-    return maxBytes;
+    if (!anyOpen)
+        timer.stop();
 }
 
 } // namespace platform

@@ -2,14 +2,16 @@
 // Feeds the audio device from its own thread, so sounds keep playing while the trainer's
 // thread waits for notes or busy-waits. Two lines: notes queue up behind each other, a WAV
 // sound cuts the one before. The sound module is loaded and a line's stream opened at its
-// first sound; the stream pulls its samples (silence between sounds, so a sound handed over
-// later starts after the same short lead) and is closed after a quiet spell, so an idle
-// trainer wakes up for nothing. Without the module or a device everything is dropped silently.
+// first sound; a timer keeps the stream fed (silence between sounds, so a sound handed over
+// later starts after the same short lead) until a quiet spell closes the stream and stops the
+// timer, so an idle trainer wakes up for nothing. Without the module or a device everything is
+// dropped silently.
 #include "platform/AudioBackend.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -35,23 +37,24 @@ public:
     bool hasOutput();
 
 private:
-    struct Output final : PcmSource {
-        SoundWorker* owner = nullptr;
+    struct Output {
         std::unique_ptr<AudioStream> stream;
         PcmFormat format;
         QByteArray pending; // device samples not yet handed over, from readPos on
         qsizetype readPos = 0;
+        QElapsedTimer clock; // since the stream was opened
+        qint64 framesWritten = 0; // sound and silence handed to the device
         QElapsedTimer sinceSound; // since the last sound sample was handed over
-        bool closeQueued = false;
 
-        qint64 readPcm(char* data, qint64 maxBytes) override;
         void dropPending();
     };
 
     bool openOutput(Output& out);
     void closeOutput(Output& out);
+    void feed();
 
     std::array<Output, 2> outputs;
+    QTimer timer;
     QElapsedTimer lastFailure; // the last time no device could be opened
 };
 

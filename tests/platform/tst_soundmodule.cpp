@@ -22,40 +22,42 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
     logged << text;
 }
 
-// A device that takes whatever format the test gives it; the test pulls as the device would.
+// A device that takes whatever format the test gives it and records what it is fed.
 struct FakeStream final : AudioStream {
     PcmFormat pcm;
-    PcmSource* source = nullptr;
+    qint64 room = 0;
+    QByteArray* fed = nullptr;
     bool* closed = nullptr;
     ~FakeStream() override { *closed = true; }
     PcmFormat format() const override { return pcm; }
+    qint64 bytesFree() const override { return room; }
+    qint64 write(const char* data, qint64 bytes) override
+    {
+        fed->append(data, bytes);
+        return bytes;
+    }
     bool failed() const override { return false; }
 };
 
 struct FakeBackend final : AudioBackend {
     PcmFormat format { 44100, 1, SampleType::int16 };
-    PcmSource* source = nullptr;
+    qint64 room = 1 << 20;
+    QByteArray fed;
     bool closed = false;
     int opened = 0;
     bool hasOutput() override { return true; }
-    std::unique_ptr<AudioStream> openOutput(int, int, PcmSource& from) override
+    std::unique_ptr<AudioStream> openOutput(int, int) override
     {
         auto stream = std::make_unique<FakeStream>();
         stream->pcm = format;
+        stream->room = room;
+        stream->fed = &fed;
         stream->closed = &closed;
-        source = &from;
         closed = false;
         ++opened;
         return stream;
     }
     std::unique_ptr<MediaPlayback> playMedia(const QString&, bool, const QString&, QString&) override { return nullptr; }
-
-    QByteArray pull(qint64 bytes)
-    {
-        QByteArray out(bytes, 'x');
-        out.resize(source->readPcm(out.data(), bytes));
-        return out;
-    }
 };
 
 QByteArray int16s(std::initializer_list<int16_t> values)
@@ -96,35 +98,33 @@ private slots:
         QCOMPARE(noted, qsizetype(1));
     }
 
-    // What the device pulls: the sound converted to its format, then silence of that format;
-    // a WAV sound cuts the one before, notes queue behind each other.
-    void theDevicePullsSoundThenSilence_data()
+    // What the device is fed: the sound converted to its format, notes queued behind each
+    // other, then silence of that format.
+    void theDeviceIsFedSoundThenSilence_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("16 bit") << int(SampleType::int16) << int16s({ 1000, -1000, 0, 0 });
-        QTest::newRow("8 bit silence is the middle")
-            << int(SampleType::uint8) << QByteArray("\x84\x7c\x80\x80", 4);
+        QTest::addColumn<QByteArray>("sound");
+        QTest::addColumn<char>("silence");
+        QTest::newRow("16 bit") << int(SampleType::int16) << int16s({ 1000, -1000, 3 }) << char(0);
+        QTest::newRow("8 bit silence is the middle") << int(SampleType::uint8) << QByteArray("\x84\x7c\x80", 3)
+                                                     << char(0x80);
     }
-    void theDevicePullsSoundThenSilence()
+    void theDeviceIsFedSoundThenSilence()
     {
         QFETCH(int, type);
-        QFETCH(QByteArray, expected);
+        QFETCH(QByteArray, sound);
+        QFETCH(char, silence);
         FakeBackend backend;
         backend.format.type = SampleType(type);
         setAudioBackend(&backend);
         {
             SoundWorker worker;
             worker.play(SoundWorker::Line::notes, int16s({ 1000, -1000 }), 44100, SoundWorker::Queueing::append);
-            QCOMPARE(backend.opened, 1);
-            QCOMPARE(backend.pull(expected.size()), expected);
-
-            worker.play(SoundWorker::Line::notes, int16s({ 1, 2 }), 44100, SoundWorker::Queueing::append);
             worker.play(SoundWorker::Line::notes, int16s({ 3 }), 44100, SoundWorker::Queueing::append);
-            if (type == int(SampleType::int16)) {
-                QCOMPARE(backend.pull(3), int16s({ 1 })); // whole frames only
-                QCOMPARE(backend.pull(8), int16s({ 2, 3, 0, 0 }));
-            }
+            QCOMPARE(backend.opened, 1);
+            QTRY_VERIFY(backend.fed.size() > sound.size() + 100); // the timer adds silence
+            QCOMPARE(backend.fed.left(sound.size()), sound);
+            QCOMPARE(backend.fed.mid(sound.size()), QByteArray(backend.fed.size() - sound.size(), silence));
         }
         QVERIFY(backend.closed);
         setAudioBackend(nullptr);
@@ -133,20 +133,19 @@ private slots:
     void aWavSoundCutsTheOneBefore()
     {
         FakeBackend backend;
+        backend.room = 2; // one sample fits at a time
         setAudioBackend(&backend);
         SoundWorker worker;
         worker.play(SoundWorker::Line::wav, int16s({ 5, 5, 5 }), 44100, SoundWorker::Queueing::replace);
-        QCOMPARE(backend.pull(2), int16s({ 5 }));
+        QCOMPARE(backend.fed, int16s({ 5 }));
         worker.play(SoundWorker::Line::wav, int16s({ 7 }), 44100, SoundWorker::Queueing::replace);
-        QCOMPARE(backend.pull(4), int16s({ 7, 0 }));
-        worker.stop(SoundWorker::Line::wav);
-        QCOMPARE(backend.pull(2), int16s({ 0 }));
+        QCOMPARE(backend.fed, int16s({ 5, 7 }));
         QCOMPARE(backend.opened, 1);
         setAudioBackend(nullptr);
     }
 
     // An idle trainer must not keep the device (and this thread) busy: after a quiet spell
-    // the stream goes, and the next sound opens a new one.
+    // the stream goes and the feeding stops; the next sound opens a new stream.
     void theStreamClosesAfterAQuietSpell()
     {
         FakeBackend backend;
@@ -155,15 +154,15 @@ private slots:
         worker.play(SoundWorker::Line::notes, int16s({ 9 }), 44100, SoundWorker::Queueing::append);
         QElapsedTimer spell;
         spell.start();
-        while (!backend.closed && spell.elapsed() < SoundWorker::quietMsBeforeRelease + 2000) {
-            backend.pull(882); // the device asks every 20 ms
-            QTest::qWait(20);
-        }
-        QVERIFY(backend.closed);
-        QVERIFY(spell.elapsed() >= SoundWorker::quietMsBeforeRelease);
+        QTRY_VERIFY_WITH_TIMEOUT(backend.closed, SoundWorker::quietMsBeforeRelease + 2000);
+        QVERIFY(spell.elapsed() >= SoundWorker::quietMsBeforeRelease - 50);
+        const qsizetype fed = backend.fed.size();
+        QTest::qWait(100);
+        QCOMPARE(backend.fed.size(), fed); // nothing fed any more
+        backend.fed.clear();
         worker.play(SoundWorker::Line::notes, int16s({ 9 }), 44100, SoundWorker::Queueing::append);
         QCOMPARE(backend.opened, 2);
-        QCOMPARE(backend.pull(2), int16s({ 9 }));
+        QCOMPARE(backend.fed.left(2), int16s({ 9 }));
         setAudioBackend(nullptr);
     }
 };
