@@ -1,7 +1,7 @@
 #include "platform/AudioDevices.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include "platform/SoundOutput.h"
+
 #include <optional>
 
 namespace platform {
@@ -14,7 +14,7 @@ bool audioOutputAvailable()
 {
     if (scriptedOutput)
         return *scriptedOutput;
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return SoundOutput::shared().hasOutput();
 }
 
 void setScriptedAudioOutput(bool available)

@@ -1,10 +1,9 @@
 #include "platform/QtMediaCommands.h"
 
-#include <QAudioOutput>
+#include "platform/AudioBackend.h"
+#include "platform/AudioModule.h"
+
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
-#include <QVideoWidget>
 
 namespace platform {
 
@@ -16,12 +15,6 @@ std::pair<QString, QString> splitMediaCommand(const QString& command)
         return { trimmed.toLower(), QString() };
     return { trimmed.left(blank).toLower(), trimmed.mid(blank + 1).trimmed() };
 }
-
-struct QtMediaCommands::Playback {
-    QMediaPlayer player;
-    QAudioOutput output;
-    std::unique_ptr<QVideoWidget> video;
-};
 
 QtMediaCommands::QtMediaCommands() = default;
 QtMediaCommands::~QtMediaCommands() = default;
@@ -49,21 +42,16 @@ MediaResult QtMediaCommands::play(const QString& name)
             QStringLiteral("MIDI-Dateien können nicht abgespielt werden: auf diesem System ist kein "
                            "MIDI-Synthesizer eingerichtet.") };
     (void)close(name);
-    auto playback = std::make_unique<Playback>();
-    playback->player.setAudioOutput(&playback->output);
-    if (suffix == QLatin1String("avi")) {
-        playback->video = std::make_unique<QVideoWidget>();
-        playback->video->setWindowTitle(info.fileName());
-        playback->video->resize(480, 360);
-        playback->player.setVideoOutput(playback->video.get());
-        playback->video->show();
-    }
-    playback->player.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (playback->player.error() != QMediaPlayer::NoError)
+    AudioBackend* backend = audioBackend();
+    if (!backend)
         return { false,
-            QStringLiteral("Die Datei %1 kann nicht abgespielt werden: %2")
-                .arg(name, playback->player.errorString()) };
-    playback->player.play();
+            QStringLiteral("Die Datei %1 kann nicht abgespielt werden: die Tonausgabe ist nicht eingerichtet.")
+                .arg(name) };
+    QString error;
+    std::unique_ptr<MediaPlayback> playback
+        = backend->playMedia(info.absoluteFilePath(), suffix == QLatin1String("avi"), info.fileName(), error);
+    if (!playback)
+        return { false, QStringLiteral("Die Datei %1 kann nicht abgespielt werden: %2").arg(name, error) };
     playing[name] = std::move(playback);
     return { true, QStringLiteral("Die Datei %1 wird abgespielt.").arg(name) };
 }
@@ -73,8 +61,7 @@ MediaResult QtMediaCommands::close(const QString& name)
     const auto it = playing.find(name);
     if (it == playing.end())
         return { false, QStringLiteral("Die Datei %1 wird nicht abgespielt.").arg(name) };
-    it->second->player.stop();
-    playing.erase(it);
+    playing.erase(it); // stops it
     return { true, QStringLiteral("Die Wiedergabe von %1 wurde beendet.").arg(name) };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Media commands on Qt Multimedia: "play" starts a WAV or video file without waiting for it
-// (a video gets a window of its own), "close" stops it and lets go of it. MIDI files have no
+// Media commands: "play" starts a WAV or video file without waiting for it (a video gets a
+// window of its own), "close" stops it and lets go of it. The playing itself is the sound
+// module's (AudioBackend); without it a file is refused with a reason. MIDI files have no
 // synthesizer here; they are refused with a plain German message.
 #include "platform/Media.h"
 
@@ -8,11 +9,9 @@
 #include <map>
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
-class QVideoWidget;
-
 namespace platform {
+
+class MediaPlayback;
 
 class QtMediaCommands final : public MediaCommands {
 public:
@@ -21,11 +20,10 @@ public:
     MediaResult send(const QString& command) override;
 
 private:
-    struct Playback;
     MediaResult play(const QString& name);
     MediaResult close(const QString& name);
 
-    std::map<QString, std::unique_ptr<Playback>> playing;
+    std::map<QString, std::unique_ptr<MediaPlayback>> playing;
 };
 
 } // namespace platform

@@ -83,6 +83,17 @@ void SoundOutput::stopWav()
         worker, [w = worker] { w->stop(SoundWorker::Line::wav); }, Qt::QueuedConnection);
 }
 
+bool SoundOutput::hasOutput()
+{
+    if (!ensureWorker())
+        return false;
+    bool available = false;
+    // The back end's device list belongs to the sound thread, like its streams.
+    QMetaObject::invokeMethod(
+        worker, [w = worker, &available] { available = w->hasOutput(); }, Qt::BlockingQueuedConnection);
+    return available;
+}
+
 void SoundOutput::shutdown()
 {
     finished = true;

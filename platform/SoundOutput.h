@@ -1,7 +1,8 @@
 #pragma once
 // The program's way to the loudspeaker: synthesized notes and WAV sounds are handed over here
-// and played on a worker thread (SoundWorker). Nothing is opened until the first sound, and
-// without an audio device every sound is dropped without a word.
+// and played on a worker thread (SoundWorker). Neither the thread nor the sound module exists
+// until the first sound, and without the module or an audio device every sound is dropped
+// without a word.
 #include <QByteArray>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // A WAV sound cuts the previous one. samples: mono at the given rate.
     void playWav(const std::vector<int16_t>& samples, int rate);
     void stopWav();
+    // Whether the system has an audio output; asks the sound thread and waits for it.
+    bool hasOutput();
     // Ends the worker thread; called when the application object goes away.
     void shutdown();
 

@@ -239,10 +239,7 @@ private slots:
 
     void conversionToTheDeviceFormat()
     {
-        QAudioFormat stereoFloat;
-        stereoFloat.setSampleRate(22050);
-        stereoFloat.setChannelCount(2);
-        stereoFloat.setSampleFormat(QAudioFormat::Float);
+        const PcmFormat stereoFloat { 22050, 2, SampleType::float32 };
         const QByteArray out = convertPcm(int16s({ 16384, 16384, -16384, -16384 }), 44100, stereoFloat);
         QCOMPARE(out.size(), qsizetype(2 * 2 * 4));
         const auto* f = reinterpret_cast<const float*>(out.constData());

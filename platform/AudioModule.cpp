@@ -1,0 +1,135 @@
+#include "platform/AudioModule.h"
+
+#include "platform/AudioBackend.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QRegularExpression>
+#include <QtDebug>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef TASTAVOX_AUDIO_MODULE
+#define TASTAVOX_AUDIO_MODULE "libtastavox_audio.so"
+#endif
+
+namespace platform {
+
+namespace {
+std::mutex loading;
+bool tried = false;
+AudioBackend* loaded = nullptr;
+QString chosenFile;
+
+AudioBackend* load(const QString& file)
+{
+    // Never unloaded: the back end's threads and Qt's plug-ins live as long as the program.
+    auto* library = new QLibrary(file);
+    auto factory = reinterpret_cast<AudioBackendFactory>(library->resolve(audioBackendFactoryName));
+    if (!factory) {
+        qInfo().noquote() << QStringLiteral("Keine Tonausgabe: das Modul %1 fehlt oder lässt sich nicht laden (%2).")
+                                 .arg(QDir::toNativeSeparators(file), library->errorString());
+        delete library;
+        return nullptr;
+    }
+    AudioBackend* backend = factory(audioBackendVersion);
+    if (!backend)
+        qInfo().noquote() << QStringLiteral("Keine Tonausgabe: das Modul %1 gehört zu einer anderen Programmversion.")
+                                 .arg(QDir::toNativeSeparators(file));
+    return backend;
+}
+bool isSocket(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+bool namesAServer(const QString& clientConf)
+{
+    QFile conf(clientConf);
+    if (!conf.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    static const QRegularExpression line(QStringLiteral("^\\s*default-server\\s*="), QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(conf.read(64 * 1024))).hasMatch();
+}
+
+// The sound module plays through a PulseAudio server (PipeWire offers one too). Where the
+// server's client library would find one: the variables, the configured server, the local
+// sockets; or a user's server it would start itself. Only a clear no keeps the module out.
+bool soundServerMayExist()
+{
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    const QString xdgRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isSocket(runtime.isEmpty() ? QString() : runtime + QStringLiteral("/native"))
+        || isSocket(xdgRuntime.isEmpty() ? QString() : xdgRuntime + QStringLiteral("/pulse/native"))
+        || isSocket(QStringLiteral("/run/pulse/native")) || isSocket(QStringLiteral("/var/run/pulse/native")))
+        return true;
+    QStringList confs { QStringLiteral("/etc/pulse/client.conf") };
+    const QDir confDir(QStringLiteral("/etc/pulse/client.conf.d"));
+    for (const QString& name : confDir.entryList({ QStringLiteral("*.conf") }, QDir::Files))
+        confs << confDir.filePath(name);
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+    confs << configHome + QStringLiteral("/pulse/client.conf");
+    for (const QString& conf : confs)
+        if (namesAServer(conf))
+            return true;
+    // The client library starts a user's own server when none runs, never one for root.
+    return ::getuid() != 0 && QFileInfo(QStringLiteral("/usr/bin/pulseaudio")).isExecutable();
+}
+} // namespace
+
+QString audioModuleFile()
+{
+    std::lock_guard lock(loading);
+    if (!chosenFile.isEmpty())
+        return chosenFile;
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return dir + QStringLiteral("/" TASTAVOX_AUDIO_MODULE);
+}
+
+void setAudioModuleFile(const QString& file)
+{
+    std::lock_guard lock(loading);
+    chosenFile = file;
+}
+
+void setAudioBackend(AudioBackend* backend)
+{
+    std::lock_guard lock(loading);
+    tried = true;
+    loaded = backend;
+}
+
+AudioBackend* audioOutputBackend()
+{
+    {
+        std::lock_guard lock(loading);
+        if (tried)
+            return loaded;
+    }
+    if (!soundServerMayExist()) {
+        static std::once_flag noted;
+        std::call_once(noted, [] { qInfo("Keine Tonausgabe: kein Sound-Server (PulseAudio) erreichbar."); });
+        return nullptr;
+    }
+    return audioBackend();
+}
+
+AudioBackend* audioBackend()
+{
+    const QString file = audioModuleFile();
+    std::lock_guard lock(loading);
+    if (!tried) {
+        tried = true;
+        loaded = load(file);
+    }
+    return loaded;
+}
+
+} // namespace platform
