@@ -83,12 +83,19 @@ public:
     ExerciseState& ex() { return window->state.ex; }
     Ledger& ledger() { return ledgers[w().state.currentUser]; }
 
+    // A demo tick comes when its timer is due: a tick held for a click's end needs the time to pass.
+    void demoTick()
+    {
+        services.clock.advance(uint32_t(std::max(1, w().timerPeriodMs(TimerId::runningText))));
+        w().onTimer(100);
+    }
+
     // The demo moves from the first paint; a key stops it unjudged.
     void watchDemoAndStopIt(int ticks)
     {
         QVERIFY(w().state.demoRunning);
         for (int i = 0; i < ticks; ++i)
-            w().onTimer(100);
+            demoTick();
         press('k', 200);
         QVERIFY(!w().state.demoRunning);
         QVERIFY(!w().timerActive(100));
@@ -102,7 +109,7 @@ public:
         const auto dialogs = services.dialogs.dialogsRun.size();
         int ticks = 0;
         while (w().state.demoRunning && ticks < 2000) {
-            w().onTimer(100);
+            demoTick();
             ++ticks;
         }
         QVERIFY(!w().state.demoRunning);
