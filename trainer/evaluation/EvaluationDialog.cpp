@@ -1,6 +1,7 @@
 #include "trainer/evaluation/EvaluationDialog.h"
 
 #include "platform/DialogControls.h"
+#include "platform/PngPixmap.h"
 #include "trainer/core/TrainerState.h"
 #include "trainer/evaluation/BarScale.h"
 #include "trainer/evaluation/CommentArea.h"
@@ -29,7 +30,7 @@ QColor colourOf(uint32_t rgb)
 QLabel* decorationIcon(QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(QStringLiteral(":/KEYBOARD.png")));
+    icon->setPixmap(platform::pngPixmap(QStringLiteral(":/KEYBOARD.png")));
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }

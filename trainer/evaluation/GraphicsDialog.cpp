@@ -2,6 +2,7 @@
 
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
+#include "platform/PngPixmap.h"
 #include "trainer/core/Helpers.h"
 #include "trainer/core/LessonStatsFile.h"
 #include "trainer/core/SettingsStore.h"
@@ -24,7 +25,7 @@ constexpr int errorBeep = 20;
 QLabel* keyboardIcon(QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(QStringLiteral(":/KEYBOARD.png")));
+    icon->setPixmap(platform::pngPixmap(QStringLiteral(":/KEYBOARD.png")));
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }

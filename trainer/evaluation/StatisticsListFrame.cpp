@@ -2,6 +2,7 @@
 
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
+#include "platform/PngPixmap.h"
 #include "trainer/core/Helpers.h"
 #include "trainer/core/RecordFile.h"
 #include "trainer/core/TrainerState.h"
@@ -21,7 +22,7 @@ constexpr int questionBeep = 40;
 QLabel* keyboardIcon(QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(QStringLiteral(":/KEYBOARD.png")));
+    icon->setPixmap(platform::pngPixmap(QStringLiteral(":/KEYBOARD.png")));
     return icon;
 }
 

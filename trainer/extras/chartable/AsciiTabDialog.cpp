@@ -1,6 +1,7 @@
 #include "trainer/extras/chartable/AsciiTabDialog.h"
 
 #include "platform/DialogControls.h"
+#include "platform/PngPixmap.h"
 #include "trainer/extras/chartable/CharacterTable.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@ namespace {
 QLabel* keyboardIcon(QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(QStringLiteral(":/KEYBOARD.png")));
+    icon->setPixmap(platform::pngPixmap(QStringLiteral(":/KEYBOARD.png")));
     icon->setFixedSize(32, 32);
     return icon;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DialogControls.h"
 #include "platform/Dialogs.h"
+#include "platform/PngPixmap.h"
 #include "platform/Services.h"
 #include "trainer/core/Helpers.h"
 
@@ -22,7 +23,7 @@ UserDialog::UserDialog(const QString& programDir, bool sounds, QWidget* parent)
 
     auto* icon = new QLabel(this);
     icon->setPixmap(
-        QPixmap(QStringLiteral(":/FINGRICO.png")).scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
+        platform::pngPixmap(QStringLiteral(":/FINGRICO.png")).scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* name = new QLabel(QStringLiteral("TASTAVOX"), this);
