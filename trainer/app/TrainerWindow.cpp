@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -312,7 +313,13 @@ bool TrainerWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint: {
         QPainter p(client);
-        p.fillRect(client->rect(), background);
+        // Only what needs it, in bands of a few rows: the painter hands taller fills of the
+        // pattern to its worker threads, which then woke for every key and every step of the
+        // running text. In bands the same pixels cost no thread at all.
+        constexpr int band = 32;
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            for (int y = r.top(); y <= r.bottom(); y += band)
+                p.fillRect(QRect(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y)), background);
         p.end();
         if (!std::exchange(painted, true))
             onFirstPaint();
