@@ -1,6 +1,9 @@
 #include "trainer/app/KeyButton.h"
 
+#include <QEvent>
+#include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 KeyButton::KeyButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
@@ -9,11 +12,50 @@ KeyButton::KeyButton(const QString& caption, QWidget* parent)
     setAutoDefault(false);
 }
 
-void KeyButton::paintEvent(QPaintEvent* event)
+bool KeyButton::event(QEvent* event)
 {
-    QPushButton::paintEvent(event);
-    if (!isDown())
-        return;
+    const bool handled = QPushButton::event(event);
+    // The key paints every pixel of itself, so the window need not paint below it; the style's
+    // polish would take that back, hence after it.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void KeyButton::paintEvent(QPaintEvent*)
+{
+    // Drawn here rather than by the style: the style's rounded, antialiased bevel of a key this
+    // tall goes through the painter's worker threads, which woke them at every keystroke and at
+    // every step of the demo. Straight lines and banded fills look the same and cost no thread.
     QPainter p(this);
-    p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(20, 70, 170, 110));
+    const QRect r = rect();
+    const QPalette& pal = palette();
+    const QColor window = pal.color(QPalette::Window);
+    const QColor face = pal.color(QPalette::Button);
+    const QRect body = r.adjusted(0, 0, -1, -1);
+    QLinearGradient shade(body.topLeft(), body.bottomLeft());
+    shade.setColorAt(0, face.lighter(isDown() ? 96 : 108));
+    shade.setColorAt(1, face.darker(isDown() ? 108 : 103));
+    constexpr int band = 32;
+    for (int y = body.top(); y <= body.bottom(); y += band)
+        p.fillRect(QRect(body.left(), y, body.width(), std::min(band, body.bottom() + 1 - y)), shade);
+
+    // Light upper and left edges, darker lower and right edges: the raised key of a real keyboard.
+    p.setPen(face.lighter(isDown() ? 100 : 118));
+    p.drawLine(body.left() + 1, body.top() + 1, body.right() - 1, body.top() + 1);
+    p.drawLine(body.left() + 1, body.top() + 1, body.left() + 1, body.bottom() - 1);
+    p.setPen(window.darker(150));
+    p.drawRect(body);
+
+    if (isDown()) {
+        const QRect inner = r.adjusted(2, 2, -2, -2);
+        for (int y = inner.top(); y <= inner.bottom(); y += band)
+            p.fillRect(QRect(inner.left(), y, inner.width(), std::min(band, inner.bottom() + 1 - y)),
+                QColor(20, 70, 170, 110));
+    }
+
+    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(body.adjusted(2, 0, -2, 0).translated(isDown() ? 1 : 0, isDown() ? 1 : 0),
+        Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
 }

@@ -9,5 +9,6 @@ public:
     KeyButton(const QString& caption, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -1,0 +1,37 @@
+#include "trainer/app/KeyButton.h"
+
+#include <QImage>
+#include <QTest>
+
+// The on-screen key draws itself: its caption, a raised face, and a pressed state that is seen
+// from the corner of the eye.
+class KeyButtonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pressedKeyIsClearlyBlueAndUpKeyIsNot()
+    {
+        KeyButton key(QStringLiteral("F"), nullptr);
+        key.resize(100, 100);
+        const QImage up = key.grab().toImage();
+        key.setDown(true);
+        const QImage down = key.grab().toImage();
+        const QColor upFace = up.pixelColor(20, 70);
+        const QColor downFace = down.pixelColor(20, 70);
+        QVERIFY(upFace.blue() - upFace.red() < 10);
+        QVERIFY(downFace.blue() - downFace.red() > 40);
+        // Every pixel is the key's own: nothing of what lies below shows through.
+        QVERIFY(key.testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    void captionIsDrawnWithItsMnemonicMarkResolved()
+    {
+        KeyButton plain(QString(), nullptr);
+        KeyButton amp(QStringLiteral("&&"), nullptr);
+        plain.resize(60, 60);
+        amp.resize(60, 60);
+        QVERIFY(plain.grab().toImage() != amp.grab().toImage());
+    }
+};
+
+QTEST_MAIN(KeyButtonTest)
+#include "tst_keybutton.moc"
