@@ -1,9 +1,10 @@
 #include "trainer/app/KeyButton.h"
 
+#include "trainer/app/BandedFill.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <algorithm>
 
 KeyButton::KeyButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
@@ -36,9 +37,7 @@ void KeyButton::paintEvent(QPaintEvent*)
     QLinearGradient shade(body.topLeft(), body.bottomLeft());
     shade.setColorAt(0, face.lighter(isDown() ? 96 : 108));
     shade.setColorAt(1, face.darker(isDown() ? 108 : 103));
-    constexpr int band = 32;
-    for (int y = body.top(); y <= body.bottom(); y += band)
-        p.fillRect(QRect(body.left(), y, body.width(), std::min(band, body.bottom() + 1 - y)), shade);
+    fillInBands(p, body, shade);
 
     // Light upper and left edges, darker lower and right edges: the raised key of a real keyboard.
     p.setPen(face.lighter(isDown() ? 100 : 118));
@@ -47,12 +46,8 @@ void KeyButton::paintEvent(QPaintEvent*)
     p.setPen(window.darker(150));
     p.drawRect(body);
 
-    if (isDown()) {
-        const QRect inner = r.adjusted(2, 2, -2, -2);
-        for (int y = inner.top(); y <= inner.bottom(); y += band)
-            p.fillRect(QRect(inner.left(), y, inner.width(), std::min(band, inner.bottom() + 1 - y)),
-                QColor(20, 70, 170, 110));
-    }
+    if (isDown())
+        fillInBands(p, r.adjusted(2, 2, -2, -2), QColor(20, 70, 170, 110));
 
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());

@@ -4,6 +4,7 @@
 #include "platform/Media.h"
 #include "platform/PngPixmap.h"
 #include "platform/Services.h"
+#include "trainer/app/BandedFill.h"
 #include "trainer/app/FeatureSet.h"
 #include "trainer/core/Helpers.h"
 #include "trainer/app/KeyCommandFilter.h"
@@ -313,13 +314,9 @@ bool TrainerWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint: {
         QPainter p(client);
-        // Only what needs it, in bands of a few rows: the painter hands taller fills of the
-        // pattern to its worker threads, which then woke for every key and every step of the
-        // running text. In bands the same pixels cost no thread at all.
-        constexpr int band = 32;
+        // Only what needs it.
         for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-            for (int y = r.top(); y <= r.bottom(); y += band)
-                p.fillRect(QRect(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y)), background);
+            fillInBands(p, r, background);
         p.end();
         if (!std::exchange(painted, true))
             onFirstPaint();
