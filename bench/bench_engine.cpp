@@ -108,41 +108,55 @@ BENCHMARK(timerTick)
 // Lets the window's own precise timer drive the running text at 410 ms and
 // reports how far the real periods stray from it. Fixed tempo with the strip
 // kept a third full, so no redraw restarts the timer and the period is the
-// timer's own.
-int measureTickPeriod(int seconds) {
-  Rig rig;
-  TrainerWindow &w = *rig.window;
-  w.state.settings.autoTempo = false;
+// timer's own. The moment of each tick is taken as its timer event is
+// delivered, so the measurement adds no timer of its own to the event loop.
+class TickWatch : public QObject {
+public:
+  TickWatch(Rig &rig, int seconds) : rig(rig), seconds(seconds) {}
+  bool eventFilter(QObject *receiver, QEvent *event) override {
+    if (event->type() != QEvent::Timer)
+      return false;
+    auto *timer = qobject_cast<QTimer *>(receiver);
+    if (!timer || timer->parent() != rig.window.get() ||
+        timer->interval() != 410)
+      return false;
+    const qint64 t = clock.nsecsElapsed();
+    // The tick about to run appends one character: one less now keeps the
+    // strip as full as before.
+    rig.window->state.ex.pendingText.remove(0, 1);
+    rig.fillPending(19);
+    if (last >= 0)
+      periods.push_back((t - last) / 1e6);
+    last = t;
+    if (t > qint64(seconds) * 1000000000LL)
+      loop.quit();
+    return false;
+  }
+  Rig &rig;
+  int seconds;
   QElapsedTimer clock;
   // A loop of its own: quitting the application would ask the window to close
   // first.
   QEventLoop loop;
   std::vector<double> periods;
   qint64 last = -1;
-  // The window runs the text; this probe looks every millisecond for the next
-  // character.
-  QTimer probe;
-  probe.setInterval(1);
-  probe.setTimerType(Qt::PreciseTimer);
-  int lastFeed = w.state.ex.feedIndex;
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (w.state.ex.feedIndex == lastFeed)
-      return;
-    const qint64 t = clock.nsecsElapsed();
-    w.state.ex.pendingText.remove(0, 1);
-    rig.fillPending(20);
-    lastFeed = w.state.ex.feedIndex;
-    if (last >= 0)
-      periods.push_back((t - last) / 1e6);
-    last = t;
-    if (t > qint64(seconds) * 1000000000LL)
-      loop.quit();
-  });
+};
+
+int measureTickPeriod(int seconds) {
+  Rig rig;
+  TrainerWindow &w = *rig.window;
+  w.state.settings.autoTempo = false;
+  TickWatch watch(rig, seconds);
+  // The rig's full strip would make the first tick slow the text down for good
+  // (the overflow rule), so the strip starts a third full as it stays.
+  rig.fillPending(20);
+  qApp->installEventFilter(&watch);
   w.engine.pauseClock(PauseEdge::begin);
   w.engine.pauseClock(PauseEdge::end); // starts timer 100 with the plain 410 ms
-  probe.start();
-  clock.start();
-  loop.exec();
+  watch.clock.start();
+  watch.loop.exec();
+  qApp->removeEventFilter(&watch);
+  const std::vector<double> &periods = watch.periods;
   double sum = 0, worst = 0;
   for (double p : periods) {
     sum += p;
