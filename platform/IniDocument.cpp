@@ -45,16 +45,24 @@ FileState load(const QString& path, IniLines& ini)
     }
     ini.lines = all.split('\n');
     // The file's line end is the one its first line with text uses: a line of nothing but CRs
-    // says nothing about it, and in a file of bare line feeds it is kept as it was.
+    // says nothing about it, and in a file of bare line feeds it is kept as it was. When only
+    // the unfinished last line has text, a CR at its end counts as the start of a CR LF: read
+    // as a bare line feed file, the next write would give that line a CR LF, and the write after
+    // it would read the file as CR LF and change every line end.
     if (all.contains('\n')) {
         bool crlf = all.contains("\r\n");
+        bool decided = false;
         for (qsizetype i = 0; i + 1 < ini.lines.size(); ++i) {
             const QByteArray& line = ini.lines[i];
             if (line.count('\r') == line.size())
                 continue;
             crlf = line.endsWith('\r');
+            decided = true;
             break;
         }
+        const QByteArray& last = ini.lines.back();
+        if (!decided && last.endsWith('\r') && last.count('\r') != last.size())
+            crlf = true;
         if (!crlf)
             ini.lineEnd = "\n";
     }

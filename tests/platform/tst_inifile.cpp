@@ -187,6 +187,18 @@ private slots:
         QCOMPARE(readAll(path()), after);
     }
 
+    // Only the unfinished last line has text and it ends in a CR: the first write settles the
+    // line end, so writing the same value again changes nothing.
+    void secondWriteOfTheSameValueKeepsTheFile()
+    {
+        writeAll(path(), "\nMsg=1\r");
+        QVERIFY(writeIniString("Ton", "k", "3", path()));
+        const QByteArray first = readAll(path());
+        QCOMPARE(first, QByteArray("\r\nMsg=1\r\n\r\n[Ton]\r\nk=3\r\n"));
+        QVERIFY(writeIniString("Ton", "k", "3", path()));
+        QCOMPARE(readAll(path()), first);
+    }
+
     // A helper file left by a save cut short is replaced by the next one, never piled up.
     void staleHelperFileIsReplaced()
     {
