@@ -144,10 +144,15 @@ QString UserProfiles::userFile(const QString& stem, const QString& ext, QString*
         reason = QStringLiteral("Der Name besteht nur aus Leerzeichen.");
     if (reason.isEmpty() && stem.compare(ownStem, Qt::CaseInsensitive) == 0)
         reason = QStringLiteral("Die Dateien FINGRAFO.* gehören dem Programm selbst.");
-    const QString home = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
-    const QString path = QDir::cleanPath(QFileInfo(dir + stem + ext).absoluteFilePath());
-    if (reason.isEmpty() && QFileInfo(path).absolutePath() != home)
-        reason = QStringLiteral("Die Datei läge außerhalb des Programmverzeichnisses.");
+    // A refused name never reaches the file system: a NUL in a hand-edited list would only
+    // make Qt complain about a broken file name.
+    QString path;
+    if (reason.isEmpty()) {
+        const QString home = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+        path = QDir::cleanPath(QFileInfo(dir + stem + ext).absoluteFilePath());
+        if (QFileInfo(path).absolutePath() != home)
+            reason = QStringLiteral("Die Datei läge außerhalb des Programmverzeichnisses.");
+    }
     if (!reason.isEmpty()) {
         if (why)
             *why = reason;
