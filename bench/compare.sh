@@ -120,6 +120,7 @@ after_launch() {
 }
 
 finish() {
+  [ "$prog" = none ] && return
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
   sleep 0.5 # let the X server settle before the next program
 }
@@ -270,6 +271,19 @@ run_bare() {
   after_launch bare "$t0"
   sample "$idle_s"; record bare idle_cpu "$s_cpu"; record bare idle_wake "$s_wake"
   finish
+}
+
+# The floor of the typing rows: the same keys typed with no program on the screen. xdotool and
+# the X server's own key handling cost about as much X CPU as a program's drawing, so the X row
+# of a program is best read less this one.
+programs+=(none)
+
+run_none() {
+  prog=none
+  pid=$$ # no program: the shell's own process stands in for the CPU samples
+  sample "$idle_s"
+  type_and_record none 0 "$x_cpu"
+  sed -i '/^[0-9]* none key_cpu /d' "$results"
 }
 
 # --- the runs -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QRegularExpression>
 #include <QtDebug>
+#include <chrono>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +107,17 @@ void setAudioBackend(AudioBackend* backend)
     loaded = backend;
 }
 
+namespace {
+bool noSoundServer()
+{
+    if (soundServerMayExist())
+        return false;
+    static std::once_flag noted;
+    std::call_once(noted, [] { qInfo("Keine Tonausgabe: kein Sound-Server (PulseAudio) erreichbar."); });
+    return true;
+}
+} // namespace
+
 AudioBackend* audioOutputBackend()
 {
     {
@@ -113,12 +125,30 @@ AudioBackend* audioOutputBackend()
         if (tried)
             return loaded;
     }
-    if (!soundServerMayExist()) {
-        static std::once_flag noted;
-        std::call_once(noted, [] { qInfo("Keine Tonausgabe: kein Sound-Server (PulseAudio) erreichbar."); });
-        return nullptr;
+    return noSoundServer() ? nullptr : audioBackend();
+}
+
+bool soundOutputRuledOut()
+{
+    {
+        std::lock_guard lock(loading);
+        if (tried)
+            return loaded == nullptr;
     }
-    return audioBackend();
+    // A server started later is found within this long.
+    static constexpr auto lookAgainAfter = std::chrono::seconds(2);
+    static std::mutex looking;
+    static std::chrono::steady_clock::time_point lookedAt;
+    static bool lookedBefore = false;
+    static bool none = false;
+    std::lock_guard lock(looking);
+    const auto now = std::chrono::steady_clock::now();
+    if (!lookedBefore || now - lookedAt >= lookAgainAfter) {
+        none = noSoundServer();
+        lookedAt = now;
+        lookedBefore = true;
+    }
+    return none;
 }
 
 AudioBackend* audioBackend()

@@ -18,6 +18,11 @@ AudioBackend* audioBackend();
 // later is found.
 AudioBackend* audioOutputBackend();
 
+// True while no sound can be heard: no back end is in place and no sound server can be there.
+// Cheap enough to ask at every keystroke on any thread (the look for a server is kept for a
+// couple of seconds), so a silent machine starts no sound thread and wakes none.
+bool soundOutputRuledOut();
+
 // The module file looked for: beside the executable.
 QString audioModuleFile();
 // Points the loader at another file; only before the first audioBackend() call counts.

@@ -57,7 +57,9 @@ void AudioNoteDriver::start()
     playingUntil = std::max(now, playingUntil)
         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double, std::milli>(ms));
-    SoundOutput::shared().queueNotes(synthesizeNotes(queued, SoundOutput::sampleRate));
+    // Silent or not, the notes take their time: the keys and the running text keep step with them.
+    if (!SoundOutput::silent())
+        SoundOutput::shared().queueNotes(synthesizeNotes(queued, SoundOutput::sampleRate));
     queued.clear();
 }
 

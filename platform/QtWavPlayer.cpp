@@ -30,6 +30,8 @@ std::shared_ptr<const DecodedWav> QtWavPlayer::soundFor(const QString& path)
 
 void QtWavPlayer::playAsync(const QString& path)
 {
+    if (SoundOutput::silent())
+        return; // nothing plays that a new sound would have to cut
     const auto wav = soundFor(path);
     if (!wav) {
         stop();

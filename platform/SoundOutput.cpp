@@ -1,5 +1,6 @@
 #include "platform/SoundOutput.h"
 
+#include "platform/AudioModule.h"
 #include "platform/SoundWorker.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,11 @@ SoundOutput& SoundOutput::shared()
     return output;
 }
 
+bool SoundOutput::silent()
+{
+    return soundOutputRuledOut();
+}
+
 SoundOutput::~SoundOutput()
 {
     shutdown();
@@ -53,7 +59,7 @@ bool SoundOutput::ensureWorker()
 
 void SoundOutput::queueNotes(const std::vector<int16_t>& samples)
 {
-    if (samples.empty() || !ensureWorker())
+    if (samples.empty() || silent() || !ensureWorker())
         return;
     QMetaObject::invokeMethod(
         worker,
@@ -65,7 +71,7 @@ void SoundOutput::queueNotes(const std::vector<int16_t>& samples)
 
 void SoundOutput::playWav(const std::vector<int16_t>& samples, int rate)
 {
-    if (!ensureWorker())
+    if (silent() || !ensureWorker())
         return;
     QMetaObject::invokeMethod(
         worker,
@@ -85,7 +91,7 @@ void SoundOutput::stopWav()
 
 bool SoundOutput::hasOutput()
 {
-    if (!ensureWorker())
+    if (silent() || !ensureWorker())
         return false;
     bool available = false;
     // The back end's device list belongs to the sound thread, like its streams.

@@ -1,8 +1,8 @@
 #pragma once
 // The program's way to the loudspeaker: synthesized notes and WAV sounds are handed over here
 // and played on a worker thread (SoundWorker). Neither the thread nor the sound module exists
-// until the first sound, and without the module or an audio device every sound is dropped
-// without a word.
+// until the first sound that can be heard, and without the module or an audio device every
+// sound is dropped without a word.
 #include <QByteArray>
 #include <cstdint>
 #include <vector>
@@ -18,6 +18,10 @@ public:
     static constexpr int sampleRate = 44100;
 
     static SoundOutput& shared();
+
+    // True while nothing can be heard (no sound server, no module): callers may skip the
+    // work of making a sound, and the calls below drop it without waking the sound thread.
+    static bool silent();
 
     // Notes queue up behind what is still sounding.
     void queueNotes(const std::vector<int16_t>& samples);

@@ -31,6 +31,47 @@ private slots:
         amp.resize(60, 60);
         QVERIFY(plain.grab().toImage() != amp.grab().toImage());
     }
+
+    // The faces are kept as pictures: whatever the key shows must still follow its caption,
+    // its state, its font and its colours, and keys alike look alike.
+    void faceFollowsEverythingItIsDrawnFrom()
+    {
+        KeyButton key(QStringLiteral("F"), nullptr);
+        key.resize(80, 60);
+        const QImage up = key.grab().toImage();
+        key.setDown(true);
+        const QImage down = key.grab().toImage();
+        key.setDown(false);
+        QCOMPARE(key.grab().toImage(), up);
+        QVERIFY(down != up);
+
+        key.setText(QStringLiteral("J"));
+        QVERIFY(key.grab().toImage() != up);
+        key.setText(QStringLiteral("F"));
+        QCOMPARE(key.grab().toImage(), up);
+
+        QFont bigger = key.font();
+        bigger.setPixelSize(30);
+        key.setFont(bigger);
+        QVERIFY(key.grab().toImage() != up);
+        key.setFont(QFont());
+
+        QPalette red = key.palette();
+        red.setColor(QPalette::Button, Qt::red);
+        key.setPalette(red);
+        QVERIFY(key.grab().toImage() != up);
+        key.setPalette(QPalette());
+
+        key.setEnabled(false);
+        QVERIFY(key.grab().toImage() != up);
+        key.setEnabled(true);
+        key.resize(90, 60);
+        QCOMPARE(key.grab().toImage().size(), QSize(90, 60));
+
+        KeyButton twin(QStringLiteral("F"), nullptr);
+        twin.resize(80, 60);
+        QCOMPARE(twin.grab().toImage(), up);
+    }
 };
 
 QTEST_MAIN(KeyButtonTest)

@@ -27,6 +27,8 @@ private slots:
     void widthAgreesWithShaping_data();
     void widthAgreesWithShaping();
     void shorterTextLeavesNoTrace();
+    void typedCharactersRepaintOnlyTheLeftEnd_data();
+    void typedCharactersRepaintOnlyTheLeftEnd();
 };
 
 void RunningTextStripTest::widthAgreesWithShaping_data()
@@ -112,6 +114,69 @@ void RunningTextStripTest::shorterTextLeavesNoTrace()
         QCOMPARE(after.pixelColor(300, 0), QColor(Qt::black));
         QCOMPARE(after.pixelColor(300, 99), QColor(Qt::black));
         QCOMPARE(after.pixelColor(679, 2), QColor(Qt::black));
+    }
+}
+
+void RunningTextStripTest::typedCharactersRepaintOnlyTheLeftEnd_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("narrow"); // whether the repaint may stay at the left end
+    QTest::newRow("fixed pitch") << "Courier New" << false << true;
+    QTest::newRow("fixed pitch italic") << "Courier New" << true << true;
+    // Advances of fractional pixels: the glyphs may move by a column, so the whole text repaints.
+    QTest::newRow("fixed pitch, fractional advances") << "DejaVu Sans Mono" << true << false;
+    QTest::newRow("proportional") << "DejaVu Sans" << false << false;
+}
+
+// A keystroke takes the first character after the cursor mark away; the strip then repaints
+// only around the left end, and the screen shows exactly what a fresh rendering would.
+void RunningTextStripTest::typedCharactersRepaintOnlyTheLeftEnd()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(bool, narrow);
+    QWidget window;
+    window.resize(900, 120);
+    auto* strip = new RunningTextStrip(&window);
+    strip->setGeometry(10, 10, 880, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QFont font = runningFont(family, italic);
+    QRegion painted;
+    struct Spy : QObject {
+        QRegion* region;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                *region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    spy.region = &painted;
+    strip->installEventFilter(&spy);
+    const auto show = [&](const QString& text) {
+        (void)strip->textWidth(text, font);
+        strip->paintText(text, font, Qt::black, grey);
+        painted = QRegion();
+        QCoreApplication::processEvents();
+    };
+    QString rest = QStringLiteral("jjj fff jjj fjf j\u00D6d ddd kkk");
+    show(QStringLiteral("\u00BB") + rest);
+    while (!rest.isEmpty()) {
+        rest.remove(0, 1);
+        const QString text = QStringLiteral("\u00BB") + rest;
+        show(text);
+        const QRect repainted = painted.boundingRect();
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().copy(strip->geometry());
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+            strip->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        if (narrow) {
+            // The cursor mark, the character it replaced and the glyphs' overhang at most.
+            const int mark = QFontMetrics(font).horizontalAdvance(QStringLiteral("\u00BBW"));
+            QVERIFY2(repainted.width() <= mark + QFontMetrics(font).height() + 8,
+                qPrintable(QStringLiteral("%1 px repainted").arg(repainted.width())));
+        }
     }
 }
 

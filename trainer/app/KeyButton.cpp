@@ -2,9 +2,26 @@
 
 #include "trainer/app/BandedFill.h"
 
+#include <QCache>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Room for the faces of a dozen or so keys, up and down, the space bar included.
+constexpr qsizetype faceCacheKilobytes = 768;
+
+QCache<QString, QPixmap>& faceCache()
+{
+    static QCache<QString, QPixmap> cache(faceCacheKilobytes);
+    return cache;
+}
+
+} // namespace
 
 KeyButton::KeyButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
@@ -25,10 +42,43 @@ bool KeyButton::event(QEvent* event)
 
 void KeyButton::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (pixels.isEmpty())
+        return;
+    // Everything the face is drawn from is in the key, so keys alike share their pictures.
+    const QString key = QStringLiteral("%1x%2@%3|%4%5|%6|%7|")
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(ratio)
+                            .arg(isDown() ? 'd' : 'u')
+                            .arg(isEnabled() ? 'e' : 'x')
+                            .arg(palette().cacheKey())
+                            .arg(font().key())
+        + text();
+    QCache<QString, QPixmap>& cache = faceCache();
+    if (const QPixmap* face = cache.object(key)) {
+        p.drawPixmap(0, 0, *face);
+        return;
+    }
+    auto face = std::make_unique<QPixmap>(pixels);
+    face->setDevicePixelRatio(ratio);
+    {
+        QPainter onFace(face.get());
+        onFace.setFont(font());
+        paintFace(onFace);
+    }
+    p.drawPixmap(0, 0, *face);
+    const qsizetype kilobytes = std::max<qsizetype>(1, qsizetype(pixels.width()) * pixels.height() * 4 / 1024);
+    cache.insert(key, face.release(), kilobytes);
+}
+
+void KeyButton::paintFace(QPainter& p) const
+{
     // Drawn here rather than by the style: the style's rounded, antialiased bevel of a key this
     // tall goes through the painter's worker threads, which woke them at every keystroke and at
     // every step of the demo. Straight lines and banded fills look the same and cost no thread.
-    QPainter p(this);
     const QRect r = rect();
     const QPalette& pal = palette();
     const QColor window = pal.color(QPalette::Window);

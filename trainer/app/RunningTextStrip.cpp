@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -39,6 +40,7 @@ int RunningTextStrip::textWidth(const QString& text, const QFont& font) const
     if (font != advanceFont) {
         advanceFont = font;
         advanceFontFixed = QFontInfo(font).fixedPitch();
+        advancesWhole = true;
         advances.fill(notAsked);
     }
     // A proportional font may kern pairs of letters: only shaping gives its true width.
@@ -56,6 +58,8 @@ int RunningTextStrip::textWidth(const QString& text, const QFont& font) const
                 metrics.emplace(font);
             advance = needsShaping(c) || !metrics->inFont(ch) ? shapeWhole
                                                                : qRound(metrics->horizontalAdvance(ch) * 64);
+            if (advance != shapeWhole && advance % 64 != 0)
+                advancesWhole = false;
         }
         if (advance == shapeWhole)
             return QFontMetrics(font).horizontalAdvance(text);
@@ -80,6 +84,26 @@ QRect RunningTextStrip::spanOf(int width) const
     return span & inner;
 }
 
+QRect RunningTextStrip::changedColumns(const QString& text, int width) const
+{
+    // A typed character leaves the text at its left end while the rest stays where it was, as
+    // the text is right-aligned; only a fixed pitch of whole pixels keeps every glyph in place.
+    if (width < 0 || shownWidth < 0 || !advanceFontFixed || !advancesWhole || shownFont != advanceFont)
+        return {};
+    qsizetype same = 0;
+    const qsizetype most = std::min(text.size(), shownText.size());
+    while (same < most && text[text.size() - 1 - same] == shownText[shownText.size() - 1 - same])
+        ++same;
+    const int kept = textWidth(text.right(same), shownFont);
+    if (kept < 0 || !advancesWhole)
+        return {};
+    const QRect wholeSpan = spanOf(std::max(width, shownWidth));
+    const int overhang = QFontMetrics(shownFont).height() / 2 + 2;
+    QRect span = wholeSpan;
+    span.setRight(std::min(wholeSpan.right(), contentsRect().right() - kept + overhang));
+    return span;
+}
+
 void RunningTextStrip::paintText(
     const QString& text, const QFont& font, const QColor& textColour, const QColor& background)
 {
@@ -91,6 +115,7 @@ void RunningTextStrip::paintText(
     // The text was measured in this font just before; with a fixed pitch that is free again.
     const int width = font == advanceFont && advanceFontFixed ? textWidth(text, font) : -1;
     const int oldWidth = shownWidth;
+    const QRect changed = sameLook ? changedColumns(text, width) : QRect();
     shownText = text;
     shownFont = font;
     shownColour = textColour;
@@ -99,7 +124,9 @@ void RunningTextStrip::paintText(
     hasText = true;
     // The text always touches the right edge, so only the columns between the old and the
     // new left end and the text itself change; a different look repaints the whole strip.
-    if (sameLook && width >= 0 && oldWidth >= 0)
+    if (!changed.isNull())
+        update(changed);
+    else if (sameLook && width >= 0 && oldWidth >= 0)
         update(spanOf(std::max(width, oldWidth)));
     else
         update();

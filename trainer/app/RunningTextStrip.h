@@ -32,6 +32,9 @@ private:
     QRect textArea() const;
     // Columns at the right of the inside that a text of the given width can touch.
     QRect spanOf(int width) const;
+    // What changes on screen from the shown text to text in the same look; empty when the
+    // columns cannot be told apart (the caller then repaints the whole span).
+    QRect changedColumns(const QString& text, int width) const;
 
     QString shownText;
     QFont shownFont;
@@ -45,5 +48,8 @@ private:
     // font lacks the character or has not been asked yet.
     mutable QFont advanceFont;
     mutable bool advanceFontFixed = false;
+    // Every advance asked so far is a whole pixel: glyphs then stand at the same columns
+    // whatever comes before them.
+    mutable bool advancesWhole = true;
     mutable std::array<int, 256> advances {};
 };
