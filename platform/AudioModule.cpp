@@ -50,17 +50,7 @@ bool isSocket(const QString& path)
 bool namesAServer(const QString& clientConf)
 {
     QFile conf(clientConf);
-    if (!conf.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    // Plain string work: a regular expression here would load and compile the pattern library
-    // in every start of the program, for a few lines of configuration.
-    static constexpr QByteArrayView key("default-server");
-    for (const QByteArray& raw : conf.read(64 * 1024).split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.startsWith(key) && line.sliced(key.size()).trimmed().startsWith('='))
-            return true;
-    }
-    return false;
+    return conf.open(QIODevice::ReadOnly | QIODevice::Text) && clientConfigNamesServer(conf.read(64 * 1024));
 }
 
 // The sound module plays through a PulseAudio server (PipeWire offers one too). Where the
@@ -91,6 +81,19 @@ bool soundServerMayExist()
     return ::getuid() != 0 && QFileInfo(QStringLiteral("/usr/bin/pulseaudio")).isExecutable();
 }
 } // namespace
+
+bool clientConfigNamesServer(const QByteArray& text)
+{
+    // Plain string work: a regular expression here would load and compile the pattern library
+    // in every start of the program, for a few lines of configuration.
+    static constexpr QByteArrayView key("default-server");
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith(key) && line.sliced(key.size()).trimmed().startsWith('='))
+            return true;
+    }
+    return false;
+}
 
 QString audioModuleFile()
 {

@@ -18,6 +18,10 @@ AudioBackend* audioBackend();
 // later is found.
 AudioBackend* audioOutputBackend();
 
+// Whether the text of a sound-server client configuration names a server of its own
+// ("default-server = ..." on a line that is not a comment).
+bool clientConfigNamesServer(const QByteArray& text);
+
 // The module file looked for: beside the executable.
 QString audioModuleFile();
 // Points the loader at another file; only before the first audioBackend() call counts.
