@@ -6,7 +6,8 @@
 #
 # usage: bench/compare.sh [trainer program directory] [runs]
 #   the directory holds the executable "fingrafo" (default build/fingrafo); runs default 5
-# Tunable through the environment: IDLE_SECONDS (4), KEYS (30), KEY_DELAY_MS (200),
+# Tunable through the environment: BENCH_DISPLAY (the X display to start, :100 ... :199 by
+# default), IDLE_SECONDS (4), KEYS (30), KEY_DELAY_MS (200),
 # TICK_SECONDS (20; 0 leaves the tick period out), BENCH_ENGINE (the engine benchmark, by
 # default ../bench/bench_engine beside the program directory), and
 # BENCH_SHOTS=<folder> keeps a screenshot of every program after typing (needs imagemagick).
@@ -24,13 +25,13 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/tastavox-bench
 text="das ist ein kurzer text zum messen der tastatur und er hat nur kleine buchstaben ohne umlaute"
 [ "$keys" -lt "${#text}" ] || { echo "KEYS must stay below ${#text}" >&2; exit 2; }
 
-for tool in Xvfb openbox xdotool setxkbmap c++ pkg-config; do
+for tool in Xvfb openbox xdotool setxkbmap cc c++ pkg-config; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (see tools/setup.sh)" >&2; exit 2; }
 done
 [ -x "$trainer_dir/fingrafo" ] || { echo "no fingrafo in $trainer_dir" >&2; exit 2; }
 
 work=$(mktemp -d)
-display=:$((100 + $$ % 100))
+display=${BENCH_DISPLAY:-:$((100 + $$ % 100))}
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
@@ -87,32 +88,22 @@ type_and_record() {
     'BEGIN {printf "%.3f", ((b - a) / 1e6 - i * t / 1e9) / k}')"
 }
 
-# Polls (faster than xdotool's own --sync) until a visible window matching "$@" exists.
-wait_window() {
-  local deadline=$(( $(now_ms) + 60000 ))
-  until xdotool search --onlyvisible "$@" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$prog ended early" >&2; return 1; }
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "$prog: no window after 60 s" >&2; return 1; }
-  done
+# Runs the steps of bench/window_watch.c against the program started at $t0 and leaves the
+# milliseconds of each "show" step in the array shown. One watching process polls every 2 ms,
+# the same for every program: a fresh xdotool for every look at the windows costs tens of
+# milliseconds each and a start-up dialog would pay that several times.
+#   show:name:REGEX, show:class:REGEX   wait for a visible window with that title or class
+#   answer:REGEX                        press Return until that dialog has gone
+watch() {
+  local out
+  out=$("$watcher" "$t0" "$pid" "$@") || { echo "$prog: $* not reached" >&2; return 1; }
+  mapfile -t shown <<<"$out"
 }
 
-# Confirms a dialog with Enter, again if a key came before the dialog had the focus.
-answer_box() {
-  for _ in 1 2 3 4 5; do
-    xdotool key Return
-    for _ in $(seq 60); do
-      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-      sleep 0.05
-    done
-  done
-  echo "$prog: the dialog $1 stays open" >&2
-  return 1
-}
-
-# The common part: launch time, memory 3 s after the launch, idle at the main window.
+# The common part: launch time ($3 ms), memory 3 s after the launch, idle at the main window.
 after_launch() {
   local name=$1 t_start=$2
-  record "$name" window_ms $(( $(now_ms) - t_start ))
+  record "$name" window_ms "$3"
   local rest=$(( 3000 - ($(now_ms) - t_start) ))
   [ "$rest" -gt 0 ] && sleep "$(awk -v r="$rest" 'BEGIN {print r / 1000}')"
   record "$name" rss_mb "$(awk -v k="$(rss_kb "$pid")" 'BEGIN {printf "%.1f", k / 1024}')"
@@ -149,24 +140,21 @@ printf '[NAME]\r\nWer=0\r\n\r\n[NAMEN]\r\nBENCH=BENCH\r\n' > "$ours_template/FIN
 printf '[CMLek]\r\nVorDlg=0\r\n\r\n[Lektion]\r\nBENCH=1\r\n' > "$ours_template/BENCH.INI"
 
 run_ours() {
-  local dir=$work/run-ours t0
+  local dir=$work/run-ours
   rm -rf "$dir"; cp -r "$ours_template" "$dir"
   prog=fingrafo
   t0=$(now_ms)
   "$dir/fingrafo" >/dev/null 2>&1 &
   pid=$!
-  wait_window --name '^INFO$' || return 1
-  record ours first_ms $(( $(now_ms) - t0 ))
-  answer_box '^INFO$' || return 1
-  wait_window --name 'TASTAVOX - ' || return 1
-  after_launch ours "$t0"
+  watch 'show:name:^INFO$' 'answer:^INFO$' 'show:name:TASTAVOX - ' || return 1
+  record ours first_ms "${shown[0]}"
+  after_launch ours "$t0" "${shown[1]}"
   sample "$idle_s"; record ours demo_cpu "$s_cpu"; record ours demo_wake "$s_wake"
   xdotool key Escape # stops the demo; nothing moves afterwards
   sleep 0.5
   sample "$idle_s"; record ours idle_cpu "$s_cpu"; record ours idle_wake "$s_wake"
   xdotool key space  # starts the series; its announcement box follows
-  wait_window --name '^Information$' || return 1
-  answer_box '^Information$' || return 1
+  watch 'show:name:^Information$' 'answer:^Information$' || return 1
   sleep 0.5
   sample "$idle_s"; record ours ex_cpu "$s_cpu"; record ours ex_wake "$s_wake"
   type_and_record ours "$s_cpu" "$x_cpu"
@@ -207,15 +195,15 @@ else
 fi
 
 run_tipp10() {
-  local home=$work/run-tipp t0 win x y
+  local home=$work/run-tipp win x y
   rm -rf "$home"; cp -r "$tipp_template" "$home"
   prog=tipp10
   t0=$(now_ms)
   HOME=$home tipp10 >/dev/null 2>&1 &
   pid=$!
   # TIPP10 leaves WM_NAME empty, so it is found by its class.
-  wait_window --class tipp10 || return 1
-  after_launch tipp10 "$t0"
+  watch 'show:class:tipp10' || return 1
+  after_launch tipp10 "$t0" "${shown[0]}"
   sample "$idle_s"; record tipp10 idle_cpu "$s_cpu"; record tipp10 idle_wake "$s_wake"
   # Tab "own lessons", the lesson, "start training": positions inside the 750x520 window.
   win=$(xdotool search --onlyvisible --class tipp10 | head -1)
@@ -239,14 +227,14 @@ else
 fi
 
 run_klavaro() {
-  local home=$work/run-klavaro t0
+  local home=$work/run-klavaro
   rm -rf "$home"; mkdir -p "$home"
   prog=klavaro
   t0=$(now_ms)
   HOME=$home klavaro >/dev/null 2>&1 &
   pid=$!
-  wait_window --name '^Klavaro - ' || return 1
-  after_launch klavaro "$t0"
+  watch 'show:name:^Klavaro - ' || return 1
+  after_launch klavaro "$t0" "${shown[0]}"
   sample "$idle_s"; record klavaro idle_cpu "$s_cpu"; record klavaro idle_wake "$s_wake"
   finish
 }
@@ -261,14 +249,21 @@ if [ ! -x "$bare" ]; then
 fi
 programs+=(bare)
 
+# The window watcher, built the same way.
+watcher=$cache/window_watch-$(md5sum < "$here/bench/window_watch.c" | cut -c1-12)
+if [ ! -x "$watcher" ]; then
+  mkdir -p "$cache"
+  cc -O2 -o "$watcher" "$here/bench/window_watch.c" -lXtst -lX11 ||
+    { echo "cannot build the window watcher (needs libx11-dev, libxtst-dev)" >&2; exit 1; }
+fi
+
 run_bare() {
-  local t0
   prog=bare
   t0=$(now_ms)
   "$bare" >/dev/null 2>&1 &
   pid=$!
-  wait_window --name '^bare$' || return 1
-  after_launch bare "$t0"
+  watch 'show:name:^bare$' || return 1
+  after_launch bare "$t0" "${shown[0]}"
   sample "$idle_s"; record bare idle_cpu "$s_cpu"; record bare idle_wake "$s_wake"
   finish
 }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QRegularExpression>
 #include <QtDebug>
 #include <chrono>
 #include <mutex>
@@ -52,10 +51,7 @@ bool isSocket(const QString& path)
 bool namesAServer(const QString& clientConf)
 {
     QFile conf(clientConf);
-    if (!conf.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    static const QRegularExpression line(QStringLiteral("^\\s*default-server\\s*="), QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(conf.read(64 * 1024))).hasMatch();
+    return conf.open(QIODevice::ReadOnly | QIODevice::Text) && clientConfigNamesServer(conf.read(64 * 1024));
 }
 
 // The sound module plays through a PulseAudio server (PipeWire offers one too). Where the
@@ -73,8 +69,10 @@ bool soundServerMayExist()
         return true;
     QStringList confs { QStringLiteral("/etc/pulse/client.conf") };
     const QDir confDir(QStringLiteral("/etc/pulse/client.conf.d"));
-    for (const QString& name : confDir.entryList({ QStringLiteral("*.conf") }, QDir::Files))
-        confs << confDir.filePath(name);
+    // Filtered by hand: a wildcard filter is matched with a regular expression too.
+    for (const QString& name : confDir.entryList(QDir::Files))
+        if (name.endsWith(QLatin1String(".conf")))
+            confs << confDir.filePath(name);
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
     confs << configHome + QStringLiteral("/pulse/client.conf");
     for (const QString& conf : confs)
@@ -84,6 +82,19 @@ bool soundServerMayExist()
     return ::getuid() != 0 && QFileInfo(QStringLiteral("/usr/bin/pulseaudio")).isExecutable();
 }
 } // namespace
+
+bool clientConfigNamesServer(const QByteArray& text)
+{
+    // Plain string work: a regular expression here would load and compile the pattern library
+    // in every start of the program, for a few lines of configuration.
+    static constexpr QByteArrayView key("default-server");
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith(key) && line.sliced(key.size()).trimmed().startsWith('='))
+            return true;
+    }
+    return false;
+}
 
 QString audioModuleFile()
 {

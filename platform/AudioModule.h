@@ -23,6 +23,10 @@ AudioBackend* audioOutputBackend();
 // couple of seconds), so a silent machine starts no sound thread and wakes none.
 bool soundOutputRuledOut();
 
+// Whether the text of a sound-server client configuration names a server of its own
+// ("default-server = ..." on a line that is not a comment).
+bool clientConfigNamesServer(const QByteArray& text);
+
 // The module file looked for: beside the executable.
 QString audioModuleFile();
 // Points the loader at another file; only before the first audioBackend() call counts.

@@ -28,8 +28,9 @@ packages=(
   clang libclang-rt-14-dev llvm
   # a virtual X server for screenshots and start-up measurements
   xvfb xauth xdotool imagemagick x11-utils
-  # bench/compare.sh: a window manager on that server and the German key map
-  openbox x11-xkb-utils
+  # bench/compare.sh: a window manager on that server and the German key map, and what its
+  # window watcher is built with
+  openbox x11-xkb-utils libx11-dev libxtst-dev
 )
 
 missing=()

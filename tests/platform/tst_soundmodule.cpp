@@ -69,6 +69,27 @@ QByteArray int16s(std::initializer_list<int16_t> values)
 class SoundModuleTest : public QObject {
     Q_OBJECT
 private slots:
+    // Only a line of its own that sets the server counts; comments and look-alike keys do not.
+    void aClientConfigurationNamesAServer_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("set") << QByteArray("default-server = unix:/run/pulse/native\n") << true;
+        QTest::newRow("indented, no blanks") << QByteArray("; sound\n\t default-server=tcp:host\r\n") << true;
+        QTest::newRow("among other lines") << QByteArray("autospawn = no\ndefault-server = x\nx = y") << true;
+        QTest::newRow("commented out") << QByteArray("; default-server = x\n# default-server = y\n") << false;
+        QTest::newRow("longer key") << QByteArray("default-server-name = x\n") << false;
+        QTest::newRow("key without value sign") << QByteArray("default-server\n") << false;
+        QTest::newRow("other key") << QByteArray("default-sink = x\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void aClientConfigurationNamesAServer()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, names);
+        QCOMPARE(clientConfigNamesServer(text), names);
+    }
+
     // A machine without the sound module (or without a sound server): every sound is silent,
     // a media file is refused with a reason, and the log says so once, not at every key.
     void withoutTheModuleAllIsSilent()

@@ -43,6 +43,9 @@ TrainerApp::TrainerApp(int& argc, char** argv)
     setApplicationName(QStringLiteral("fingrafo"));
     // No display name: the desktop would append it to every title, the menu hints included.
     setApplicationVersion(QStringLiteral("1.0"));
+    // The menu stays in the window: its hints go to the window's own status line, and asking
+    // the desktop for a global menu bar opens a session-bus connection (and its thread) at start.
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The same bevelled three-dimensional controls on every desktop.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         setStyle(new TrainerStyle(fusion));
