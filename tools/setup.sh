@@ -14,7 +14,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   # Qt 6: widgets, sound output, tests
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev
   # sound back end of Qt Multimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # metric-compatible stand-ins for "Courier New" and "Arial"
