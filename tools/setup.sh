@@ -55,11 +55,15 @@ case "$mode" in
     ;;
   test)
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+    # The two halves are timed so the cost of the sanitizer half stays visible in every log.
+    main_seconds=$SECONDS
+    echo "build/ done: ${main_seconds} s"
     cmake -S "$here" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DTASTAVOX_FUZZ=ON -DTASTAVOX_BENCHMARKS=OFF
     cmake --build "$san" -j "$(nproc)"
     cd "$san"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    echo "build-san/ done: $((SECONDS - main_seconds)) s (whole run ${SECONDS} s)"
     ;;
   *)
     echo "usage: $0 run|test" >&2
